@@ -1,0 +1,11 @@
+#include "engine/CurrentReading.h"
+
+namespace modVizivEzezuRuveraDezaze {
+
+CurrentReading& currentReading() noexcept
+{
+    static CurrentReading reading;
+    return reading;
+}
+
+} // namespace modVizivEzezuRuveraDezaze

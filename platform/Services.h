@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RandomSource.h"
+#include "platform/UrlOpener.h"
+
+namespace platform {
+
+// Everything that the user sees or that leaves the process goes through these services, so tests
+// can put recorders in their place. A null replacement restores the desktop implementation.
+class Services
+{
+public:
+    static MessageBoxes& messageBoxes();
+    static UrlOpener& urlOpener();
+    static Clock& clock();
+    static RandomSource& random();
+
+    static void setMessageBoxes(MessageBoxes* replacement);
+    static void setUrlOpener(UrlOpener* replacement);
+    static void setClock(Clock* replacement);
+    static void setRandom(RandomSource* replacement);
+};
+
+// Shows a modal message box with the application title and returns the answer.
+int MsgBox(const QString& text, int style);
+
+} // namespace platform

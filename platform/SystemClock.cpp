@@ -1,0 +1,10 @@
+#include "platform/SystemClock.h"
+
+namespace platform {
+
+QDate SystemClock::today() const
+{
+    return QDate::currentDate();
+}
+
+} // namespace platform

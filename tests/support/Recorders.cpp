@@ -1,0 +1,47 @@
+#include "tests/support/Recorders.h"
+
+#include "platform/Services.h"
+
+namespace testsupport {
+
+int RecordingMessageBoxes::show(const QString& text, int style)
+{
+    shown.append({text, style});
+    if (onShow) {
+        onShow(shown.constLast());
+    }
+    if (answers.empty()) {
+        return platform::MsgBoxAnswer::Ok;
+    }
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+float ScriptedRandom::nextFraction()
+{
+    ++draws;
+    if (!fractions.empty()) {
+        last_ = fractions.front();
+        fractions.pop_front();
+    }
+    return last_;
+}
+
+ScopedRecorders::ScopedRecorders()
+{
+    platform::Services::setMessageBoxes(&messageBoxes);
+    platform::Services::setUrlOpener(&urlOpener);
+    platform::Services::setClock(&clock);
+    platform::Services::setRandom(&random);
+}
+
+ScopedRecorders::~ScopedRecorders()
+{
+    platform::Services::setMessageBoxes(nullptr);
+    platform::Services::setUrlOpener(nullptr);
+    platform::Services::setClock(nullptr);
+    platform::Services::setRandom(nullptr);
+}
+
+} // namespace testsupport

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RandomSource.h"
+#include "platform/UrlOpener.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <deque>
+#include <functional>
+
+namespace testsupport {
+
+struct ShownMessage
+{
+    QString text;
+    int style = 0;
+    bool operator==(const ShownMessage&) const = default;
+};
+
+// Records every message box instead of showing it and answers from a script (OK by default).
+// `onShow` runs while the "box" is up, e.g. to look at the focus the caller had at that moment.
+class RecordingMessageBoxes final : public platform::MessageBoxes
+{
+public:
+    int show(const QString& text, int style) override;
+
+    QList<ShownMessage> shown;
+    std::deque<int> answers;
+    std::function<void(const ShownMessage&)> onShow;
+};
+
+class RecordingUrlOpener final : public platform::UrlOpener
+{
+public:
+    void open(const QString& address) override { opened.append(address); }
+
+    QStringList opened;
+};
+
+class FixedClock final : public platform::Clock
+{
+public:
+    explicit FixedClock(QDate date = QDate(2026, 12, 12)) : date_(date) {}
+    QDate today() const override { return date_; }
+    void setToday(QDate date) { date_ = date; }
+
+private:
+    QDate date_;
+};
+
+// Returns its fractions in turn, then repeats the last one.
+class ScriptedRandom final : public platform::RandomSource
+{
+public:
+    void seedFromClock() override { ++seeds; }
+    float nextFraction() override;
+
+    std::deque<float> fractions;
+    int seeds = 0;
+    int draws = 0;
+
+private:
+    float last_ = 0.0F;
+};
+
+// Puts recorders in place of every desktop service for the lifetime of a test.
+class ScopedRecorders
+{
+public:
+    ScopedRecorders();
+    ~ScopedRecorders();
+    ScopedRecorders(const ScopedRecorders&) = delete;
+    ScopedRecorders& operator=(const ScopedRecorders&) = delete;
+
+    RecordingMessageBoxes messageBoxes;
+    RecordingUrlOpener urlOpener;
+    FixedClock clock;
+    ScriptedRandom random;
+};
+
+} // namespace testsupport

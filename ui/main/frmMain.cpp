@@ -1,0 +1,355 @@
+#include "ui/main/frmMain.h"
+
+#include "engine/CurrentReading.h"
+#include "engine/InterpretationCatalogue.h"
+#include "engine/NameNumber.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/KeyPressFilter.h"
+#include "platform/Services.h"
+#include "platform/Stacking.h"
+#include "platform/Text.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <limits>
+
+namespace {
+
+constexpr int FullNameEntry = 0;
+constexpr int CodeBackspace = 8;
+
+QFont verdana(double pointSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void paintWhite(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// Frames are opaque and white, so the page in front hides the one behind it.
+QGroupBox* makeFrame(QWidget* container, const char* name, const QString& caption, QRect rect)
+{
+    auto* frame = new QGroupBox(caption, container);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(rect);
+    paintWhite(frame);
+    return frame;
+}
+
+QLabel* makeLabel(QWidget* container, const QString& name, const QString& caption)
+{
+    auto* label = new QLabel(caption, container);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLineEdit* makeTextBox(QWidget* container, const char* name, QRect rect)
+{
+    auto* box = new QLineEdit(container);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(rect);
+    // A name pasted in is kept whole, however long.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
+    return box;
+}
+
+QPushButton* makeButton(QWidget* container, const char* name, const QString& caption, QRect rect)
+{
+    auto* button = new QPushButton(caption, container);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(rect);
+    button->setFont(verdana(8.25, true));
+    button->setAutoDefault(false);
+    return button;
+}
+
+bool isAcceptedNameKey(int keyAscii)
+{
+    return (keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z') ||
+           keyAscii == CodeBackspace;
+}
+
+void setFocusTo(QWidget* widget)
+{
+    if (widget != nullptr) {
+        widget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(platform::fromUtf8(platform::WindowCaption));
+    setFont(verdana(8.25));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    menuBar()->setObjectName(QStringLiteral("menuBar"));
+    createControls();
+    setTabOrder();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Form_Load();
+}
+
+void frmMain::createControls()
+{
+    using platform::twipsRect;
+
+    workingArea_ = new QWidget(this);
+    workingArea_->setObjectName(QStringLiteral("workingArea"));
+    workingArea_->setFixedSize(platform::twipsToPixels(5550), platform::twipsToPixels(5820));
+    paintWhite(workingArea_);
+    setCentralWidget(workingArea_);
+
+    Label14 = makeLabel(workingArea_, QStringLiteral("Label14"), QString());
+    Label14->setGeometry(twipsRect(120, 30, 5310, 435));
+
+    fraMain = makeFrame(workingArea_, "fraMain", QString(), twipsRect(25, 480, 5500, 4335));
+    fraResult = makeFrame(workingArea_, "fraResult", platform::fromUtf8(platform::ApplicationTitle),
+                          twipsRect(25, 480, 5500, 4335));
+    fraResult->setFont(verdana(9, true));
+    fraFullBrand =
+        makeFrame(workingArea_, "fraFullBrand", QString(), twipsRect(23, 4815, 5500, 1000));
+
+    // Entry page.
+    lblLabel[0] =
+        makeLabel(fraMain, QStringLiteral("lblLabel_0"),
+                  QStringLiteral("Do you know what you truly want in life? Or are you still "
+                                 "confused? Know more about your desires and potentials "
+                                 "with Tarvo Viziv Ezezu Ruvera Dezaze."));
+    lblLabel[0]->setGeometry(twipsRect(435, 360, 4680, 855));
+    lblLabel[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblLabel[0]->setWordWrap(true);
+    lblLabel[0]->setFont(verdana(8.25, true));
+
+    fraName =
+        makeFrame(fraMain, "fraName", QStringLiteral("Name"), twipsRect(975, 1560, 3600, 1800));
+    fraName->setFont(verdana(8.25, true));
+
+    cboName = new QComboBox(fraName);
+    cboName->setObjectName(QStringLiteral("cboName"));
+    cboName->setFont(verdana(9.75));
+    cboName->move(platform::twipsToPixels(120), platform::twipsToPixels(360));
+    cboName->setFixedWidth(platform::twipsToPixels(3375));
+
+    fraFullName = makeFrame(fraName, "fraFullName", QString(), twipsRect(120, 855, 3375, 800));
+    fraNickName = makeFrame(fraName, "fraNickName", QString(), twipsRect(120, 855, 3375, 800));
+    for (QGroupBox* inner : {fraFullName, fraNickName}) {
+        inner->setFont(verdana(8.25));
+    }
+
+    lblLabel[3] = makeLabel(fraFullName, QStringLiteral("lblLabel_3"), QStringLiteral("First"));
+    lblLabel[3]->move(platform::twipsToPixels(120), platform::twipsToPixels(120));
+    lblLabel[3]->adjustSize();
+    lblLabel[5] = makeLabel(fraFullName, QStringLiteral("lblLabel_5"), QStringLiteral("Last"));
+    lblLabel[5]->move(platform::twipsToPixels(1755), platform::twipsToPixels(120));
+    lblLabel[5]->adjustSize();
+
+    txtNameFirst = makeTextBox(fraFullName, "txtNameFirst", twipsRect(120, 360, 1500, 345));
+    txtNameLast = makeTextBox(fraFullName, "txtNameLast", twipsRect(1755, 360, 1500, 345));
+    txtNickName = makeTextBox(fraNickName, "txtNickName", twipsRect(120, 240, 3100, 345));
+
+    cmdProceed =
+        makeButton(fraMain, "cmdProceed", QStringLiteral("&Get My Viziv Ezezu Ruvera Dezaze"),
+                   twipsRect(975, 3720, 3600, 375));
+
+    // Result page.
+    cmdBack = makeButton(fraResult, "cmdBack", QStringLiteral("&Do It Once Again"),
+                         twipsRect(975, 3720, 3600, 375));
+
+    lblResult[0] = makeLabel(fraResult, QStringLiteral("lblResult_0"), QString());
+    lblResult[0]->setGeometry(twipsRect(270, 360, 4995, 795));
+    lblResult[0]->setWordWrap(true);
+    lblResult[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblResult[0]->setFont(verdana(8.25, true));
+
+    lblResult[1] = makeLabel(fraResult, QStringLiteral("lblResult_1"), QString());
+    lblResult[1]->move(platform::twipsToPixels(240), platform::twipsToPixels(1320));
+    lblResult[1]->setFont(verdana(12, true));
+    QPalette headingPalette = lblResult[1]->palette();
+    headingPalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    lblResult[1]->setPalette(headingPalette);
+
+    lblResult[2] = makeLabel(fraResult, QStringLiteral("lblResult_2"), QString());
+    lblResult[2]->setGeometry(twipsRect(240, 1665, 5000, 1800));
+    lblResult[2]->setWordWrap(true);
+    lblResult[2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblResult[2]->setFont(verdana(8.25));
+
+    new platform::KeyPressFilter(txtNameFirst,
+                                 [this](int& keyAscii) { txtNameFirst_KeyPress(keyAscii); });
+    new platform::KeyPressFilter(txtNameLast,
+                                 [this](int& keyAscii) { txtNameLast_KeyPress(keyAscii); });
+    connect(cboName, &QComboBox::currentIndexChanged, this, &frmMain::cboName_Click);
+    connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
+}
+
+void frmMain::setTabOrder()
+{
+    QWidget::setTabOrder(txtNameFirst, txtNameLast);
+    QWidget::setTabOrder(txtNameLast, cmdProceed);
+    QWidget::setTabOrder(cmdProceed, txtNickName);
+    QWidget::setTabOrder(txtNickName, cmdBack);
+    QWidget::setTabOrder(cmdBack, cboName);
+}
+
+void frmMain::Form_Load()
+{
+    cboName->addItem(QStringLiteral("Enter Your Full Name"));
+    cboName->addItem(QStringLiteral("Enter Your Nickname"));
+    cboName->setCurrentIndex(FullNameEntry);
+    platform::bringToFront(fraFullName);
+    bringPageToFront(fraMain);
+    setFocusTo(txtNameFirst);
+}
+
+bool frmMain::isFullNameMode() const
+{
+    return cboName->currentIndex() == FullNameEntry;
+}
+
+void frmMain::cboName_Click()
+{
+    if (isFullNameMode()) {
+        platform::bringToFront(fraFullName);
+        return;
+    }
+    platform::bringToFront(fraNickName);
+    setFocusTo(txtNickName);
+}
+
+bool frmMain::ValidateNameInput()
+{
+    using platform::MsgBoxStyle::Critical;
+    if (isFullNameMode()) {
+        if (platform::trimBlanks(txtNameFirst->text()).isEmpty()) {
+            platform::MsgBox(QStringLiteral("Please Enter First Name"), Critical);
+            setFocusTo(txtNameFirst);
+            return false;
+        }
+        if (platform::trimBlanks(txtNameLast->text()).isEmpty()) {
+            platform::MsgBox(QStringLiteral("Please Enter Last Name"), Critical);
+            setFocusTo(txtNameLast);
+            return false;
+        }
+        return true;
+    }
+    if (platform::trimBlanks(txtNickName->text()).isEmpty()) {
+        platform::MsgBox(QStringLiteral("Please Enter Nick Name"), Critical);
+        setFocusTo(txtNickName);
+        return false;
+    }
+    return true;
+}
+
+void frmMain::cmdProceed_Click()
+{
+    if (!ValidateNameInput()) {
+        return;
+    }
+    // First and last name are joined with nothing between them.
+    const QString nameString = isFullNameMode() ? platform::trimBlanks(txtNameFirst->text()) +
+                                                      platform::trimBlanks(txtNameLast->text())
+                                                : platform::trimBlanks(txtNickName->text());
+    modVizivEzezuRuveraDezaze::currentReading().nameString = platform::toU16(nameString);
+    ShowResult();
+    bringPageToFront(fraResult);
+}
+
+void frmMain::ShowResult()
+{
+    using namespace modVizivEzezuRuveraDezaze;
+    CurrentReading& reading = currentReading();
+    reading.number = HeartDesireNumber(reading.nameString);
+    reading.interpretationText = std::string(InterpretationText(reading.number));
+
+    lblResult[0]->setText(platform::fromUtf8(GeneralNote));
+    lblResult[1]->setText(platform::fromUtf8(ResultHeading(reading.number)));
+    lblResult[1]->adjustSize();
+    lblResult[2]->setText(platform::fromUtf8(reading.interpretationText));
+}
+
+void frmMain::cmdBack_Click()
+{
+    platform::bringToFront(fraFullName);
+    txtNameFirst->setText(QString());
+    txtNameLast->setText(QString());
+    txtNickName->setText(QString());
+    cboName->setCurrentIndex(FullNameEntry);
+    setFocusTo(txtNameFirst);
+    bringPageToFront(fraMain);
+}
+
+void frmMain::txtNameFirst_KeyPress(int& keyAscii)
+{
+    refuseNameKey(keyAscii, txtNameFirst, "First Name Can Accept Text Only");
+}
+
+void frmMain::txtNameLast_KeyPress(int& keyAscii)
+{
+    refuseNameKey(keyAscii, txtNameLast, "Last Name Can Accept Text Only");
+}
+
+void frmMain::refuseNameKey(int& keyAscii, QLineEdit* box, const char* message)
+{
+    if (isAcceptedNameKey(keyAscii)) {
+        return;
+    }
+    platform::MsgBox(QString::fromLatin1(message), platform::MsgBoxStyle::Critical);
+    keyAscii = 0;
+    setFocusTo(box);
+}
+
+void frmMain::bringPageToFront(QWidget* page)
+{
+    platform::bringToFront(page);
+    // Only the buttons of the page in front answer their access keys, and the keyboard focus
+    // does not stay on a control the page now covers.
+    const bool entryInFront = page == fraMain;
+    cmdProceed->setShortcut(entryInFront ? QKeySequence::mnemonic(cmdProceed->text())
+                                         : QKeySequence());
+    cmdBack->setShortcut(entryInFront ? QKeySequence() : QKeySequence::mnemonic(cmdBack->text()));
+    QWidget* focused = focusWidget();
+    if (page == fraResult && focused != nullptr && fraMain->isAncestorOf(focused)) {
+        setFocusTo(cmdBack);
+    }
+}
+
+bool frmMain::focusNextPrevChild(bool next)
+{
+    // Tab skips the controls of the page and inner frame that lie behind.
+    QWidget* start = focusWidget();
+    if (start == nullptr || !isVisible()) {
+        return QMainWindow::focusNextPrevChild(next);
+    }
+    QWidget* candidate = start;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        const bool focusable = candidate->window() == this && candidate->isEnabled() &&
+                               (candidate->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+        if (focusable && platform::isUncovered(candidate)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (candidate != start);
+    return true;
+}

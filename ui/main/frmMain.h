@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The one working window: a name-entry page and a result page stacked on one rectangle, a banner
+// link above them and a promotion frame below. A page is shown by bringing it to the front.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+
+    // Event handlers, in the order the window runs them.
+    void Form_Load();
+    void cboName_Click();
+    bool ValidateNameInput();
+    void cmdProceed_Click();
+    void ShowResult();
+    void cmdBack_Click();
+    void txtNameFirst_KeyPress(int& keyAscii);
+    void txtNameLast_KeyPress(int& keyAscii);
+
+    bool isFullNameMode() const;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void createControls();
+    void setTabOrder();
+    void bringPageToFront(QWidget* page);
+    void refuseNameKey(int& keyAscii, QLineEdit* box, const char* message);
+
+    QWidget* workingArea_ = nullptr;
+    QLabel* Label14 = nullptr;
+    QGroupBox* fraMain = nullptr;
+    QGroupBox* fraResult = nullptr;
+    QGroupBox* fraFullBrand = nullptr;
+    QGroupBox* fraName = nullptr;
+    QGroupBox* fraFullName = nullptr;
+    QGroupBox* fraNickName = nullptr;
+    QComboBox* cboName = nullptr;
+    QLineEdit* txtNameFirst = nullptr;
+    QLineEdit* txtNameLast = nullptr;
+    QLineEdit* txtNickName = nullptr;
+    QPushButton* cmdProceed = nullptr;
+    QPushButton* cmdBack = nullptr;
+    std::array<QLabel*, 6> lblLabel{};
+    std::array<QLabel*, 3> lblResult{};
+};
