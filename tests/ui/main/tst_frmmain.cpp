@@ -1,0 +1,510 @@
+#include "engine/CurrentReading.h"
+#include "engine/InterpretationCatalogue.h"
+#include "platform/Twips.h"
+#include "tests/support/Recorders.h"
+#include "ui/main/frmMain.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <memory>
+
+using testsupport::ShownMessage;
+
+namespace {
+
+constexpr int StopOk = 16;
+
+QString paragraph(int number)
+{
+    const auto text =
+        modVizivEzezuRuveraDezaze::InterpretationText(static_cast<std::int16_t>(number));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+class TestFrmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsOnEmptyFullNameEntry();
+    void fullNameGivesReadingWithAccessKey();
+    void nicknameGivesReading();
+    void validationMessages_data();
+    void validationMessages();
+    void keyFilter_data();
+    void keyFilter();
+    void inputMethodTextIsJudged_data();
+    void inputMethodTextIsJudged();
+    void nicknameBoxAcceptsEverything();
+    void modeSwitchKeepsOtherModesTexts();
+    void againResetsEverything();
+    void nextReadingReplacesEverything();
+    void millionCharacterNicknameIsKeptWhole();
+    void tabSkipsControlsBehind_data();
+    void tabSkipsControlsBehind();
+    void layout_data();
+    void layout();
+
+private:
+    template <typename T> T* control(const char* name) const
+    {
+        auto* found = window_->findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            qFatal("no control named %s", name);
+        }
+        return found;
+    }
+    // What a click at the centre of the page rectangle would reach.
+    QWidget* hitAtCentreOf(const char* name) const;
+    bool inFront(const char* name) const;
+    void chooseMode(int entry);
+    QString resultText(int index) const
+    {
+        return control<QLabel>(qPrintable(QStringLiteral("lblResult_%1").arg(index)))->text();
+    }
+
+    std::unique_ptr<testsupport::ScopedRecorders> recorders_;
+    std::unique_ptr<frmMain> window_;
+};
+
+void TestFrmMain::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestFrmMain::init()
+{
+    recorders_ = std::make_unique<testsupport::ScopedRecorders>();
+    window_ = std::make_unique<frmMain>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void TestFrmMain::cleanup()
+{
+    window_.reset();
+    recorders_.reset();
+}
+
+QWidget* TestFrmMain::hitAtCentreOf(const char* name) const
+{
+    const QWidget* page = control<QWidget>(name);
+    return window_->childAt(page->mapTo(window_.get(), page->rect().center()));
+}
+
+bool TestFrmMain::inFront(const char* name) const
+{
+    const QWidget* page = control<QWidget>(name);
+    const QWidget* hit = hitAtCentreOf(name);
+    return hit == page || page->isAncestorOf(hit);
+}
+
+void TestFrmMain::chooseMode(int entry)
+{
+    // The way a person picks: the list opens and an entry is activated.
+    auto* selector = control<QComboBox>("cboName");
+    selector->setFocus();
+    QTest::keyClick(selector, entry == 0 ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(selector->currentIndex(), entry);
+}
+
+void TestFrmMain::startsOnEmptyFullNameEntry()
+{
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Tarvo Viziv Ezezu Ruvera Dezaze v1.0"));
+    auto* selector = control<QComboBox>("cboName");
+    QCOMPARE(selector->count(), 2);
+    QCOMPARE(selector->itemText(0), QStringLiteral("Enter Your Full Name"));
+    QCOMPARE(selector->itemText(1), QStringLiteral("Enter Your Nickname"));
+    QCOMPARE(selector->currentIndex(), 0);
+    QVERIFY(!selector->isEditable());
+    QVERIFY(inFront("fraMain"));
+    QVERIFY(inFront("fraFullName"));
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("txtNameFirst"));
+    QVERIFY(recorders_->messageBoxes.shown.isEmpty());
+}
+
+void TestFrmMain::fullNameGivesReadingWithAccessKey()
+{
+    QTest::keyClicks(control<QLineEdit>("txtNameFirst"), QStringLiteral("Emma"));
+    QTest::keyClicks(control<QLineEdit>("txtNameLast"), QStringLiteral("Rodriguez"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+
+    // An access key presses its button visibly, so the click lands a moment later.
+    QTRY_VERIFY(inFront("fraResult"));
+    QVERIFY(recorders_->messageBoxes.shown.isEmpty());
+    QCOMPARE(resultText(0), QString::fromUtf8(modVizivEzezuRuveraDezaze::GeneralNote.data()));
+    QCOMPARE(resultText(1), QStringLiteral("Your Viziv Ezezu Ruvera Dezaze is 11"));
+    QCOMPARE(resultText(2), paragraph(11));
+    QVERIFY(resultText(2) != paragraph(2));
+    const auto& reading = modVizivEzezuRuveraDezaze::currentReading();
+    QCOMPARE(reading.nameString, std::u16string(u"EmmaRodriguez"));
+    QCOMPARE(reading.number, 11);
+    // The keyboard does not stay on a box that the result page covers.
+    QVERIFY(control<QWidget>("fraResult")->isAncestorOf(QApplication::focusWidget()));
+}
+
+void TestFrmMain::nicknameGivesReading()
+{
+    chooseMode(1);
+    QVERIFY(inFront("fraNickName"));
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("txtNickName"));
+    QTest::keyClicks(control<QLineEdit>("txtNickName"), QStringLiteral("  Lee Ann  "));
+    QTest::mouseClick(control<QPushButton>("cmdProceed"), Qt::LeftButton);
+
+    QVERIFY(inFront("fraResult"));
+    QCOMPARE(modVizivEzezuRuveraDezaze::currentReading().nameString, std::u16string(u"Lee Ann"));
+    QCOMPARE(resultText(1), QStringLiteral("Your Viziv Ezezu Ruvera Dezaze is 2"));
+    QCOMPARE(resultText(2), paragraph(2));
+}
+
+void TestFrmMain::validationMessages_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("nick");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("both names empty: first name only") << 0 << ""
+                                                       << ""
+                                                       << ""
+                                                       << "Please Enter First Name"
+                                                       << "txtNameFirst";
+    QTest::newRow("first name of blanks") << 0 << "   "
+                                          << "Smith"
+                                          << ""
+                                          << "Please Enter First Name"
+                                          << "txtNameFirst";
+    QTest::newRow("last name empty") << 0 << "Emma"
+                                     << ""
+                                     << "Tiger"
+                                     << "Please Enter Last Name"
+                                     << "txtNameLast";
+    QTest::newRow("last name of blanks") << 0 << "Emma"
+                                         << "    "
+                                         << ""
+                                         << "Please Enter Last Name"
+                                         << "txtNameLast";
+    QTest::newRow("nickname empty") << 1 << "Emma"
+                                    << "Smith"
+                                    << ""
+                                    << "Please Enter Nick Name"
+                                    << "txtNickName";
+    QTest::newRow("nickname of blanks") << 1 << ""
+                                        << ""
+                                        << "     "
+                                        << "Please Enter Nick Name"
+                                        << "txtNickName";
+}
+
+void TestFrmMain::validationMessages()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, nick);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+
+    // Blanks cannot be typed into the name boxes, so they are put there as a paste would.
+    control<QLineEdit>("txtNameFirst")->setText(first);
+    control<QLineEdit>("txtNameLast")->setText(last);
+    control<QLineEdit>("txtNickName")->setText(nick);
+    if (mode == 1) {
+        chooseMode(1);
+    }
+    control<QPushButton>("cmdProceed")->setFocus();
+    QTest::keyClick(control<QPushButton>("cmdProceed"), Qt::Key_Space);
+
+    QCOMPARE(recorders_->messageBoxes.shown, (QList<ShownMessage>{{message, StopOk}}));
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QVERIFY(inFront("fraMain"));
+}
+
+void TestFrmMain::keyFilter_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("message");
+
+    const QString first = QStringLiteral("First Name Can Accept Text Only");
+    const QString last = QStringLiteral("Last Name Can Accept Text Only");
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    // The box holds "Ab" with the cursor at the end before each key.
+    QTest::newRow("small letter") << "txtNameFirst" << int(Qt::Key_Z) << none << "z"
+                                  << "Abz"
+                                  << "";
+    QTest::newRow("capital letter")
+        << "txtNameLast" << int(Qt::Key_Q) << int(Qt::ShiftModifier) << "Q"
+        << "AbQ"
+        << "";
+    QTest::newRow("backspace deletes") << "txtNameFirst" << int(Qt::Key_Backspace) << none << "\b"
+                                       << "A"
+                                       << "";
+    QTest::newRow("delete types nothing") << "txtNameFirst" << int(Qt::Key_Delete) << none << "\x7f"
+                                          << "Ab"
+                                          << "";
+    QTest::newRow("arrow types nothing") << "txtNameLast" << int(Qt::Key_Left) << none << ""
+                                         << "Ab"
+                                         << "";
+    QTest::newRow("home types nothing") << "txtNameLast" << int(Qt::Key_Home) << none << ""
+                                        << "Ab"
+                                        << "";
+    QTest::newRow("blank") << "txtNameFirst" << int(Qt::Key_Space) << none << " "
+                           << "Ab" << first;
+    QTest::newRow("digit") << "txtNameLast" << int(Qt::Key_5) << none << "5"
+                           << "Ab" << last;
+    QTest::newRow("hyphen") << "txtNameFirst" << int(Qt::Key_Minus) << none << "-"
+                            << "Ab" << first;
+    QTest::newRow("apostrophe") << "txtNameLast" << int(Qt::Key_Apostrophe) << none << "'"
+                                << "Ab" << last;
+    QTest::newRow("accented letter") << "txtNameFirst" << int(Qt::Key_Eacute) << none
+                                     << QStringLiteral("\u00e9") << "Ab" << first;
+    QTest::newRow("enter") << "txtNameFirst" << int(Qt::Key_Return) << none << "\r"
+                           << "Ab" << first;
+    QTest::newRow("keypad enter") << "txtNameLast" << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
+                                  << "\r"
+                                  << "Ab" << last;
+    QTest::newRow("escape") << "txtNameLast" << int(Qt::Key_Escape) << none << ""
+                            << "Ab" << last;
+    QTest::newRow("paste, ctrl+v") << "txtNameFirst" << int(Qt::Key_V) << ctrl << "v"
+                                   << "Ab" << first;
+    QTest::newRow("select all, ctrl+a") << "txtNameLast" << int(Qt::Key_A) << ctrl << "a"
+                                        << "Ab" << last;
+    QTest::newRow("ctrl+backspace") << "txtNameFirst" << int(Qt::Key_Backspace) << ctrl << ""
+                                    << "Ab" << first;
+}
+
+void TestFrmMain::keyFilter()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QFETCH(QString, message);
+
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    auto* target = control<QLineEdit>(qPrintable(box));
+    target->setText(QStringLiteral("Ab"));
+    target->setFocus();
+    QWidget* focusWhileShown = nullptr;
+    recorders_->messageBoxes.onShow = [&](const ShownMessage&) {
+        focusWhileShown = QApplication::focusWidget();
+    };
+
+    QTest::sendKeyEvent(QTest::Press, target, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QTest::sendKeyEvent(QTest::Release, target, Qt::Key(key), text,
+                        Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(target->text(), expected);
+    if (message.isEmpty()) {
+        QVERIFY(recorders_->messageBoxes.shown.isEmpty());
+    } else {
+        QCOMPARE(recorders_->messageBoxes.shown, (QList<ShownMessage>{{message, StopOk}}));
+        QCOMPARE(focusWhileShown, target);
+    }
+    QCOMPARE(QApplication::focusWidget(), target);
+    QVERIFY(inFront("fraMain"));
+}
+
+void TestFrmMain::inputMethodTextIsJudged_data()
+{
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("messages");
+
+    QTest::newRow("dead key accent") << QStringLiteral("\u00e9") << "Ab" << 1;
+    QTest::newRow("composed letters") << "xy"
+                                      << "Abxy" << 0;
+    QTest::newRow("letter and digit") << "c4"
+                                      << "Abc" << 1;
+}
+
+void TestFrmMain::inputMethodTextIsJudged()
+{
+    QFETCH(QString, committed);
+    QFETCH(QString, expected);
+    QFETCH(int, messages);
+
+    auto* target = control<QLineEdit>("txtNameFirst");
+    target->setText(QStringLiteral("Ab"));
+    QInputMethodEvent event;
+    event.setCommitString(committed);
+    QApplication::sendEvent(target, &event);
+
+    QCOMPARE(target->text(), expected);
+    QCOMPARE(recorders_->messageBoxes.shown.size(), messages);
+    for (const ShownMessage& shown : std::as_const(recorders_->messageBoxes.shown)) {
+        QCOMPARE(shown, (ShownMessage{QStringLiteral("First Name Can Accept Text Only"), StopOk}));
+    }
+}
+
+void TestFrmMain::nicknameBoxAcceptsEverything()
+{
+    chooseMode(1);
+    auto* nickname = control<QLineEdit>("txtNickName");
+    QTest::keyClicks(nickname, QStringLiteral("J.R. 42-o'neil"));
+    QTest::keyClick(nickname, Qt::Key_Return);
+    QCOMPARE(nickname->text(), QStringLiteral("J.R. 42-o'neil"));
+    QVERIFY(recorders_->messageBoxes.shown.isEmpty());
+    QVERIFY(inFront("fraMain")); // Enter calculates nothing on its own
+}
+
+void TestFrmMain::modeSwitchKeepsOtherModesTexts()
+{
+    QTest::keyClicks(control<QLineEdit>("txtNameFirst"), QStringLiteral("Emma"));
+    QTest::keyClicks(control<QLineEdit>("txtNameLast"), QStringLiteral("Smith"));
+    chooseMode(1);
+    QTest::keyClicks(control<QLineEdit>("txtNickName"), QStringLiteral("Tiger"));
+    chooseMode(0);
+    QVERIFY(inFront("fraFullName"));
+    QCOMPARE(control<QLineEdit>("txtNickName")->text(), QStringLiteral("Tiger"));
+    QTest::mouseClick(control<QPushButton>("cmdProceed"), Qt::LeftButton);
+
+    QCOMPARE(modVizivEzezuRuveraDezaze::currentReading().nameString, std::u16string(u"EmmaSmith"));
+    QCOMPARE(resultText(1), QStringLiteral("Your Viziv Ezezu Ruvera Dezaze is 6"));
+    QCOMPARE(resultText(2), paragraph(6));
+}
+
+void TestFrmMain::againResetsEverything()
+{
+    QTest::keyClicks(control<QLineEdit>("txtNameFirst"), QStringLiteral("Mary"));
+    QTest::keyClicks(control<QLineEdit>("txtNameLast"), QStringLiteral("Johnson"));
+    chooseMode(1);
+    QTest::keyClicks(control<QLineEdit>("txtNickName"), QStringLiteral("Tiger"));
+    QTest::mouseClick(control<QPushButton>("cmdProceed"), Qt::LeftButton);
+    QVERIFY(inFront("fraResult"));
+    const QString heading = resultText(1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+
+    QTRY_VERIFY(inFront("fraMain"));
+    QVERIFY(inFront("fraFullName"));
+    QCOMPARE(control<QComboBox>("cboName")->currentIndex(), 0);
+    for (const char* box : {"txtNameFirst", "txtNameLast", "txtNickName"}) {
+        QVERIFY2(control<QLineEdit>(box)->text().isEmpty(), box);
+    }
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("txtNameFirst"));
+    // The last reading stays on the result page until the next calculation.
+    QCOMPARE(resultText(1), heading);
+    QVERIFY(recorders_->messageBoxes.shown.isEmpty());
+}
+
+void TestFrmMain::nextReadingReplacesEverything()
+{
+    chooseMode(1);
+    QTest::keyClicks(control<QLineEdit>("txtNickName"), QStringLiteral("Tiger"));
+    QTest::mouseClick(control<QPushButton>("cmdProceed"), Qt::LeftButton);
+    QCOMPARE(resultText(2), paragraph(5));
+    QTest::mouseClick(control<QPushButton>("cmdBack"), Qt::LeftButton);
+
+    chooseMode(1);
+    QTest::keyClicks(control<QLineEdit>("txtNickName"), QStringLiteral("Zyx 42"));
+    QTest::mouseClick(control<QPushButton>("cmdProceed"), Qt::LeftButton);
+
+    QVERIFY(inFront("fraResult"));
+    QCOMPARE(resultText(0), QString::fromUtf8(modVizivEzezuRuveraDezaze::GeneralNote.data()));
+    QCOMPARE(resultText(1), QStringLiteral("Your Viziv Ezezu Ruvera Dezaze is 0"));
+    QCOMPARE(resultText(2), QString());
+    QCOMPARE(modVizivEzezuRuveraDezaze::currentReading().interpretationText, std::string());
+}
+
+void TestFrmMain::millionCharacterNicknameIsKeptWhole()
+{
+    chooseMode(1);
+    const QString nickname = QString(999999, QLatin1Char('b')) + QLatin1Char('e');
+    QApplication::clipboard()->setText(nickname);
+    auto* box = control<QLineEdit>("txtNickName");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text().size(), 1000000);
+    QTest::mouseClick(control<QPushButton>("cmdProceed"), Qt::LeftButton);
+    QCOMPARE(modVizivEzezuRuveraDezaze::currentReading().nameString.size(), std::size_t{1000000});
+    QCOMPARE(resultText(1), QStringLiteral("Your Viziv Ezezu Ruvera Dezaze is 5"));
+}
+
+void TestFrmMain::tabSkipsControlsBehind_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("full name") << 0 << "txtNameFirst"
+                               << QStringList{"txtNameLast", "cmdProceed", "cboName",
+                                              "txtNameFirst"};
+    QTest::newRow("nickname") << 1 << "txtNickName"
+                              << QStringList{"cboName", "cmdProceed", "txtNickName"};
+}
+
+void TestFrmMain::tabSkipsControlsBehind()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, start);
+    QFETCH(QStringList, order);
+
+    if (mode == 1) {
+        chooseMode(1);
+    }
+    control<QWidget>(qPrintable(start))->setFocus();
+    for (const QString& next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+}
+
+void TestFrmMain::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+
+    QTest::newRow("Label14") << "Label14" << QRect(120, 30, 5310, 435);
+    QTest::newRow("fraMain") << "fraMain" << QRect(25, 480, 5500, 4335);
+    QTest::newRow("fraResult") << "fraResult" << QRect(25, 480, 5500, 4335);
+    QTest::newRow("fraFullBrand") << "fraFullBrand" << QRect(23, 4815, 5500, 1000);
+    QTest::newRow("lblLabel 0") << "lblLabel_0" << QRect(435, 360, 4680, 855);
+    QTest::newRow("fraName") << "fraName" << QRect(975, 1560, 3600, 1800);
+    QTest::newRow("fraFullName") << "fraFullName" << QRect(120, 855, 3375, 800);
+    QTest::newRow("fraNickName") << "fraNickName" << QRect(120, 855, 3375, 800);
+    QTest::newRow("txtNameFirst") << "txtNameFirst" << QRect(120, 360, 1500, 345);
+    QTest::newRow("txtNameLast") << "txtNameLast" << QRect(1755, 360, 1500, 345);
+    QTest::newRow("txtNickName") << "txtNickName" << QRect(120, 240, 3100, 345);
+    QTest::newRow("cmdProceed") << "cmdProceed" << QRect(975, 3720, 3600, 375);
+    QTest::newRow("cmdBack") << "cmdBack" << QRect(975, 3720, 3600, 375);
+    QTest::newRow("lblResult 0") << "lblResult_0" << QRect(270, 360, 4995, 795);
+    QTest::newRow("lblResult 2") << "lblResult_2" << QRect(240, 1665, 5000, 1800);
+}
+
+void TestFrmMain::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    const QWidget* widget = control<QWidget>(qPrintable(name));
+    QCOMPARE(widget->geometry(),
+             platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QVERIFY(widget->isVisible());
+    // The working area keeps its designed size below the menu bar.
+    QCOMPARE(window_->centralWidget()->size(),
+             QSize(platform::twipsToPixels(5550), platform::twipsToPixels(5820)));
+}
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frmmain.moc"
