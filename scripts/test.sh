@@ -18,5 +18,5 @@ run_suite() {
 echo "== Tests =="
 run_suite build-check
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_suite build-asan -DTVE_SANITIZE=ON -DTVE_BUILD_BENCH=OFF

@@ -1,0 +1,113 @@
+#include "platform/QtMessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+struct SeenBox
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Waits for the modal box to come up, notes what it shows and then acts on it like a user.
+void whenBoxShows(SeenBox& seen, std::function<void(QMessageBox*)> act)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &seen, act = std::move(act)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        seen.defaultButton = box->standardButton(box->defaultButton());
+        act(box);
+    });
+    timer->start();
+}
+
+} // namespace
+
+class TestQtMessageBoxes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stylesAndAnswers_data();
+    void stylesAndAnswers();
+    void escapeOnYesNoAnswersNo();
+};
+
+void TestQtMessageBoxes::stylesAndAnswers_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<int>("click");
+    QTest::addColumn<int>("answer");
+
+    using B = QMessageBox::StandardButton;
+    QTest::newRow("stop + OK") << 16 << int(QMessageBox::Critical) << int(B::Ok) << int(B::Ok)
+                               << int(B::Ok) << 1;
+    QTest::newRow("information + OK")
+        << 64 << int(QMessageBox::Information) << int(B::Ok) << int(B::Ok) << int(B::Ok) << 1;
+    QTest::newRow("yes/no + information, yes")
+        << 68 << int(QMessageBox::Information) << int(B::Yes | B::No) << int(B::Yes) << int(B::Yes)
+        << 6;
+    QTest::newRow("yes/no + information, no")
+        << 68 << int(QMessageBox::Information) << int(B::Yes | B::No) << int(B::Yes) << int(B::No)
+        << 7;
+    QTest::newRow("yes/no, second default") << 4 + 256 << int(QMessageBox::NoIcon)
+                                            << int(B::Yes | B::No) << int(B::No) << int(B::No) << 7;
+}
+
+void TestQtMessageBoxes::stylesAndAnswers()
+{
+    QFETCH(int, style);
+    QFETCH(int, icon);
+    QFETCH(int, buttons);
+    QFETCH(int, defaultButton);
+    QFETCH(int, click);
+    QFETCH(int, answer);
+
+    SeenBox seen;
+    whenBoxShows(seen, [click](QMessageBox* box) {
+        box->button(QMessageBox::StandardButton(click))->click();
+    });
+    platform::QtMessageBoxes boxes;
+    const int given = boxes.show(QStringLiteral("First line\rSecond line"), style);
+
+    QCOMPARE(given, answer);
+    QCOMPARE(seen.title, QStringLiteral("Tarvo Viziv Ezezu Ruvera Dezaze"));
+    // A lone carriage return starts a new line on screen.
+    QCOMPARE(seen.text, QStringLiteral("First line\nSecond line"));
+    QCOMPARE(int(seen.icon), icon);
+    QCOMPARE(int(seen.buttons), buttons);
+    QCOMPARE(int(seen.defaultButton), defaultButton);
+}
+
+void TestQtMessageBoxes::escapeOnYesNoAnswersNo()
+{
+    SeenBox seen;
+    whenBoxShows(seen, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    platform::QtMessageBoxes boxes;
+    QCOMPARE(boxes.show(QStringLiteral("Check?"), 68), 7);
+}
+
+QTEST_MAIN(TestQtMessageBoxes)
+#include "tst_qtmessageboxes.moc"
