@@ -3,6 +3,7 @@
 #include "platform/ClockSeededRandom.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/QtMessageBoxes.h"
+#include "platform/QtSettingsStore.h"
 #include "platform/SystemClock.h"
 
 namespace platform {
@@ -43,6 +44,12 @@ Slot<RandomSource, ClockSeededRandom>& randomSlot()
     return slot;
 }
 
+Slot<SettingsStore, QtSettingsStore>& settingsStoreSlot()
+{
+    static Slot<SettingsStore, QtSettingsStore> slot;
+    return slot;
+}
+
 } // namespace
 
 MessageBoxes& Services::messageBoxes()
@@ -61,6 +68,10 @@ RandomSource& Services::random()
 {
     return randomSlot().get();
 }
+SettingsStore& Services::settingsStore()
+{
+    return settingsStoreSlot().get();
+}
 
 void Services::setMessageBoxes(MessageBoxes* replacement)
 {
@@ -77,6 +88,10 @@ void Services::setClock(Clock* replacement)
 void Services::setRandom(RandomSource* replacement)
 {
     randomSlot().set(replacement);
+}
+void Services::setSettingsStore(SettingsStore* replacement)
+{
+    settingsStoreSlot().set(replacement);
 }
 
 int MsgBox(const QString& text, int style)

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
+#include "platform/SettingsStore.h"
 #include "platform/UrlOpener.h"
 
 namespace platform {
@@ -16,11 +17,13 @@ public:
     static UrlOpener& urlOpener();
     static Clock& clock();
     static RandomSource& random();
+    static SettingsStore& settingsStore();
 
     static void setMessageBoxes(MessageBoxes* replacement);
     static void setUrlOpener(UrlOpener* replacement);
     static void setClock(Clock* replacement);
     static void setRandom(RandomSource* replacement);
+    static void setSettingsStore(SettingsStore* replacement);
 };
 
 // Shows a modal message box with the application title and returns the answer.

@@ -34,6 +34,7 @@ ScopedRecorders::ScopedRecorders()
     platform::Services::setUrlOpener(&urlOpener);
     platform::Services::setClock(&clock);
     platform::Services::setRandom(&random);
+    platform::Services::setSettingsStore(&settingsStore);
 }
 
 ScopedRecorders::~ScopedRecorders()
@@ -42,6 +43,7 @@ ScopedRecorders::~ScopedRecorders()
     platform::Services::setUrlOpener(nullptr);
     platform::Services::setClock(nullptr);
     platform::Services::setRandom(nullptr);
+    platform::Services::setSettingsStore(nullptr);
 }
 
 } // namespace testsupport

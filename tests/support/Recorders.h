@@ -4,6 +4,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
 #include "platform/UrlOpener.h"
+#include "tests/support/MemorySettingsStore.h"
 
 #include <QDate>
 #include <QList>
@@ -79,6 +80,7 @@ public:
     RecordingUrlOpener urlOpener;
     FixedClock clock;
     ScriptedRandom random;
+    MemorySettingsStore settingsStore;
 };
 
 } // namespace testsupport

@@ -5,18 +5,27 @@
 #include "engine/NameNumber.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/KeyPressFilter.h"
+#include "platform/LinkLabel.h"
 #include "platform/Services.h"
 #include "platform/Stacking.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
+#include "ui/main/frmAbout.h"
+#include "web/Hosts.h"
+#include "web/modHelp.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -87,6 +96,39 @@ bool isAcceptedNameKey(int keyAscii)
            keyAscii == CodeBackspace;
 }
 
+// Blue, underlined, bold and centred on white, with the hand pointer.
+platform::LinkLabel* makeBannerLink(QWidget* container, const char* name, const QString& caption,
+                                    QRect rect)
+{
+    auto* link = new platform::LinkLabel(caption, container);
+    link->setObjectName(QString::fromLatin1(name));
+    link->setGeometry(rect);
+    link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    link->setWordWrap(true);
+    QFont font = verdana(8.25, true);
+    font.setUnderline(true);
+    link->setFont(font);
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    palette.setColor(QPalette::Window, Qt::white);
+    link->setPalette(palette);
+    link->setAutoFillBackground(true);
+    return link;
+}
+
+void nameMenuItem(QAction* item, const char* name)
+{
+    item->setObjectName(QString::fromLatin1(name));
+}
+
+// Whether the key is the access key of the button's caption, e.g. Alt+D for "&Do It Once Again".
+bool pressesAccessKeyOf(const QKeyEvent& event, const QAbstractButton& button)
+{
+    const QKeySequence accessKey = QKeySequence::mnemonic(button.text());
+    const QKeyCombination pressed(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key()));
+    return !accessKey.isEmpty() && QKeySequence(pressed) == accessKey;
+}
+
 void setFocusTo(QWidget* widget)
 {
     if (widget != nullptr) {
@@ -104,6 +146,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     createControls();
+    createLinkLabels();
+    createMenus();
     setTabOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Form_Load();
@@ -118,9 +162,6 @@ void frmMain::createControls()
     workingArea_->setFixedSize(platform::twipsToPixels(5550), platform::twipsToPixels(5820));
     paintWhite(workingArea_);
     setCentralWidget(workingArea_);
-
-    Label14 = makeLabel(workingArea_, QStringLiteral("Label14"), QString());
-    Label14->setGeometry(twipsRect(120, 30, 5310, 435));
 
     fraMain = makeFrame(workingArea_, "fraMain", QString(), twipsRect(25, 480, 5500, 4335));
     fraResult = makeFrame(workingArea_, "fraResult", platform::fromUtf8(platform::ApplicationTitle),
@@ -352,4 +393,158 @@ bool frmMain::focusNextPrevChild(bool next)
         }
     } while (candidate != start);
     return true;
+}
+
+bool frmMain::event(QEvent* event)
+{
+    // "&Donate" on the menu bar and "&Do It Once Again" share Alt+D. While the result page is in
+    // front the button that is seen wins; left to the shortcut map, the clash would make the key
+    // do nothing at all.
+    if (event->type() == QEvent::ShortcutOverride &&
+        pressesAccessKeyOf(*static_cast<QKeyEvent*>(event), *cmdBack) &&
+        platform::isUncovered(cmdBack)) {
+        event->accept();
+        cmdBack->animateClick();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void frmMain::createMenus()
+{
+    QMenuBar* bar = menuBar();
+    // Drawn by the program itself, so that "&Donate" stays a command on the bar on desktops that
+    // would move menus into a global one.
+    bar->setNativeMenuBar(false);
+
+    QMenu* mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    nameMenuItem(mnuFile->menuAction(), "mnuFile");
+    QAction* mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    nameMenuItem(mnuExit, "mnuExit");
+
+    QMenu* mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    nameMenuItem(mnuHelp->menuAction(), "mnuHelp");
+    QAction* mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"));
+    nameMenuItem(mnuOnline, "mnuOnline");
+    QAction* mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"));
+    nameMenuItem(mnuVisit, "mnuVisit");
+    nameMenuItem(mnuHelp->addSeparator(), "mnuSep2");
+    QAction* mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"));
+    nameMenuItem(mnuUpdate, "mnuUpdate");
+    nameMenuItem(mnuHelp->addSeparator(), "mnuSep3");
+    QAction* mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"));
+    nameMenuItem(mnuAbout, "mnuAbout");
+
+    // A command on the bar itself: its access key runs it at once, no submenu opens.
+    QAction* mnuDonate = bar->addAction(QStringLiteral("&Donate"));
+    nameMenuItem(mnuDonate, "mnuDonate");
+
+    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+    connect(mnuOnline, &QAction::triggered, this, &frmMain::mnuOnline_Click);
+    connect(mnuVisit, &QAction::triggered, this, &frmMain::mnuVisit_Click);
+    connect(mnuUpdate, &QAction::triggered, this, &frmMain::mnuUpdate_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    connect(mnuDonate, &QAction::triggered, this, &frmMain::mnuDonate_Click);
+}
+
+void frmMain::createLinkLabels()
+{
+    using platform::twipsRect;
+
+    Label14 = makeBannerLink(workingArea_, "Label14",
+                             QStringLiteral("The Most Popular Online Quorel Discussion Forum. "
+                                            "Click Here To Visit ") +
+                                 platform::fromUtf8(web::PublisherSiteWwwDisplayName) +
+                                 QStringLiteral(" Now."),
+                             twipsRect(120, 30, 5310, 435));
+
+    // Both promotion labels fill the same rectangle; the one in front hides the other.
+    lblCobrand = makeBannerLink(
+        fraFullBrand, "lblCobrand",
+        QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to "
+                       "your site. Put your site's name &  link here. See \"Help\" for details. "
+                       "Click Here for more info on co-branding."),
+        twipsRect(120, 120, 5235, 840));
+    lblFullBrand = makeBannerLink(
+        fraFullBrand, "lblFullBrand",
+        QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
+                       "money online. Get this software fully branded for your website. Click "
+                       "here for more details."),
+        twipsRect(120, 120, 5235, 840));
+
+    connect(Label14, &platform::LinkLabel::clicked, this, &frmMain::Label14_Click);
+    connect(lblCobrand, &platform::LinkLabel::clicked, this, &frmMain::lblCobrand_Click);
+    connect(lblFullBrand, &platform::LinkLabel::clicked, this, &frmMain::lblFullBrand_Click);
+}
+
+void frmMain::mnuExit_Click()
+{
+    // The same request as the window's close button; whatever the unload decides stands.
+    static_cast<void>(close());
+}
+
+void frmMain::mnuOnline_Click()
+{
+    modHelp::OpenOnlineHelpPage();
+}
+
+void frmMain::mnuVisit_Click()
+{
+    modHelp::OpenPublisherHomePage();
+}
+
+void frmMain::mnuUpdate_Click()
+{
+    modHelp::OpenDownloadPage();
+}
+
+void frmMain::mnuAbout_Click()
+{
+    // A new box for every showing, gone as soon as it closes. The guard covers the window being
+    // destroyed while the box is still up.
+    const QPointer<frmAbout> box = new frmAbout(this);
+    box->exec();
+    delete box.data();
+}
+
+void frmMain::mnuDonate_Click()
+{
+    modHelp::OpenDonatePage();
+}
+
+void frmMain::Label14_Click()
+{
+    modHelp::OpenPublisherHomePage();
+}
+
+void frmMain::lblCobrand_Click()
+{
+    modHelp::OpenCoBrandPage();
+}
+
+void frmMain::lblFullBrand_Click()
+{
+    modHelp::OpenFullyBrandedPage();
+}
+
+void frmMain::CoBrand_Randomize()
+{
+    const auto intCoBrandRandomNumber = static_cast<std::int16_t>(
+        static_cast<int>(6 * platform::Services::random().nextFraction()) + 1);
+    switch (intCoBrandRandomNumber) {
+    case 2:
+    case 4:
+    case 6:
+        platform::bringToFront(lblFullBrand);
+        break;
+    case 1:
+    case 3:
+    case 5:
+        platform::bringToFront(lblCobrand);
+        break;
+    default:
+        break;
+    }
 }

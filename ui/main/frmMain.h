@@ -9,6 +9,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace platform {
+class LinkLabel;
+}
+
 // The one working window: a name-entry page and a result page stacked on one rectangle, a banner
 // link above them and a promotion frame below. A page is shown by bringing it to the front.
 class frmMain : public QMainWindow
@@ -30,17 +34,36 @@ public:
 
     bool isFullNameMode() const;
 
+    // Menu entries and link labels.
+    void mnuExit_Click();
+    void mnuOnline_Click();
+    void mnuVisit_Click();
+    void mnuUpdate_Click();
+    void mnuAbout_Click();
+    void mnuDonate_Click();
+    void Label14_Click();
+    void lblCobrand_Click();
+    void lblFullBrand_Click();
+
+    // Decides once per run which of the two promotion labels is seen and clicked.
+    void CoBrand_Randomize();
+
 protected:
     bool focusNextPrevChild(bool next) override;
+    bool event(QEvent* event) override;
 
 private:
     void createControls();
     void setTabOrder();
+    void createMenus();
+    void createLinkLabels();
     void bringPageToFront(QWidget* page);
     void refuseNameKey(int& keyAscii, QLineEdit* box, const char* message);
 
     QWidget* workingArea_ = nullptr;
-    QLabel* Label14 = nullptr;
+    platform::LinkLabel* Label14 = nullptr;
+    platform::LinkLabel* lblCobrand = nullptr;
+    platform::LinkLabel* lblFullBrand = nullptr;
     QGroupBox* fraMain = nullptr;
     QGroupBox* fraResult = nullptr;
     QGroupBox* fraFullBrand = nullptr;
