@@ -1,6 +1,7 @@
 #include "ui/main/frmAbout.h"
 
 #include "platform/ApplicationTitle.h"
+#include "platform/FitText.h"
 #include "platform/LinkLabel.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
@@ -92,6 +93,8 @@ void frmAbout::createControls()
                        twipsRect(750, 120, 4725, 270));
     Label2->setFont(verdana(12, true));
     setColours(Label2, QColor(0, 0, 128), QColor(255, 192, 192));
+    Label2->setWordWrap(false);
+    platform::shrinkFontToFit(Label2);
 
     Label1 = makeLabel(this, "Label1",
                        QStringLiteral("Tarvo Viziv Ezezu Ruvera Dezaze sharpens the energy "
@@ -104,6 +107,7 @@ void frmAbout::createControls()
     lblHomePage = makeLink(this, "lblHomePage",
                            QStringLiteral("Click here to visit ") + publisherAddressForDisplay(),
                            twipsRect(1845, 1245, 4050, 195));
+    platform::shrinkFontToFit(lblHomePage);
 
     Label3 = makeLabel(this, "Label3",
                        QStringLiteral("Home Business Opportunity. Start your own Internet "

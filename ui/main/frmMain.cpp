@@ -161,6 +161,8 @@ void frmMain::createControls()
     workingArea_->setObjectName(QStringLiteral("workingArea"));
     workingArea_->setFixedSize(platform::twipsToPixels(5550), platform::twipsToPixels(5820));
     paintWhite(workingArea_);
+    // The style would tint frames grey; the pages are white like the rest of the window.
+    workingArea_->setStyleSheet(QStringLiteral("QGroupBox { background-color: white; }"));
     setCentralWidget(workingArea_);
 
     fraMain = makeFrame(workingArea_, "fraMain", QString(), twipsRect(25, 480, 5500, 4335));

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -155,7 +156,20 @@ void TestFrmAbout::controls()
              platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     QCOMPARE(control->font().family(), QStringLiteral("Verdana"));
     QCOMPARE(control->font().bold(), bold);
-    QCOMPARE(control->font().pointSizeF(), points);
+    // The designed size, shrunk only as far as a stand-in face needs to show a one-line caption
+    // whole.
+    QFont designed = control->font();
+    designed.setPointSizeF(points);
+    if (label != nullptr && !label->wordWrap()) {
+        const int room = label->contentsRect().width();
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(caption) <= room);
+        if (QFontMetrics(designed).horizontalAdvance(caption) <= room) {
+            QCOMPARE(control->font().pointSizeF(), points);
+        }
+        QVERIFY(control->font().pointSizeF() >= points - 2.0);
+    } else {
+        QCOMPARE(control->font().pointSizeF(), points);
+    }
     if (textColour.isValid()) {
         QCOMPARE(control->palette().color(QPalette::WindowText), textColour);
     }
