@@ -2,6 +2,7 @@
 
 #include "platform/ApplicationTitle.h"
 #include "platform/FitText.h"
+#include "platform/Fonts.h"
 #include "platform/LinkLabel.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
@@ -15,17 +16,11 @@
 
 namespace {
 
+using platform::verdana;
+
 constexpr int BoxWidth = 6000;
 constexpr int BoxHeight = 3480;
 constexpr int IconPixels = 32;
-
-QFont verdana(double pointSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 void setColours(QLabel* label, const QColor& text, const QColor& background = QColor())
 {

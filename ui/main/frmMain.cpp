@@ -4,6 +4,7 @@
 #include "engine/InterpretationCatalogue.h"
 #include "engine/NameNumber.h"
 #include "platform/ApplicationTitle.h"
+#include "platform/Fonts.h"
 #include "platform/KeyPressFilter.h"
 #include "platform/LinkLabel.h"
 #include "platform/Services.h"
@@ -30,16 +31,10 @@
 
 namespace {
 
+using platform::verdana;
+
 constexpr int FullNameEntry = 0;
 constexpr int CodeBackspace = 8;
-
-QFont verdana(double pointSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 void paintWhite(QWidget* widget)
 {

@@ -1,5 +1,6 @@
 #include "platform/LinkLabel.h"
 #include "platform/Twips.h"
+#include "tests/support/MainWindowFixture.h"
 #include "tests/support/Recorders.h"
 #include "ui/main/frmAbout.h"
 #include "ui/main/frmMain.h"
@@ -56,22 +57,17 @@ private:
     // behind the test's back should `whileUp` leave it open, so no test waits on it.
     Showing showAboutBox(const std::function<void(frmAbout&)>& whileUp);
 
-    std::unique_ptr<testsupport::ScopedRecorders> recorders_;
-    std::unique_ptr<frmMain> window_;
+    testsupport::MainWindowFixture fixture_;
 };
 
 void TestFrmAbout::init()
 {
-    recorders_ = std::make_unique<testsupport::ScopedRecorders>();
-    window_ = std::make_unique<frmMain>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(fixture_.start());
 }
 
 void TestFrmAbout::cleanup()
 {
-    window_.reset();
-    recorders_.reset();
+    fixture_.stop();
 }
 
 Showing TestFrmAbout::showAboutBox(const std::function<void(frmAbout&)>& whileUp)
@@ -94,13 +90,14 @@ Showing TestFrmAbout::showAboutBox(const std::function<void(frmAbout&)>& whileUp
         showing.heading = box->findChild<QLabel*>(QStringLiteral("Label2"))->text();
         // The main window takes no input while the box is up.
         const QPoint banner =
-            window_->findChild<QWidget*>(QStringLiteral("Label14"))->geometry().center();
-        QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, banner);
-        showing.opensFromBlockedWindow = int(recorders_->urlOpener.opened.size());
+            fixture_.window()->findChild<QWidget*>(QStringLiteral("Label14"))->geometry().center();
+        QTest::mouseClick(fixture_.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          banner);
+        showing.opensFromBlockedWindow = int(fixture_.recorders().urlOpener.opened.size());
         whileUp(*box);
         QTimer::singleShot(2000, box, [box] { box->reject(); });
     });
-    window_->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    fixture_.window()->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
     return showing;
 }
 
@@ -249,8 +246,8 @@ void TestFrmAbout::closesAndIsGone()
     QVERIFY(closedByTheTest);
     QVERIFY(showing.box.isNull()); // unloaded, not merely hidden
     QCOMPARE(showing.opensFromBlockedWindow, 0);
-    QVERIFY(recorders_->urlOpener.opened.isEmpty());
-    QVERIFY(window_->isVisible());
+    QVERIFY(fixture_.recorders().urlOpener.opened.isEmpty());
+    QVERIFY(fixture_.window()->isVisible());
 }
 
 void TestFrmAbout::everyShowingIsFresh()

@@ -1,6 +1,7 @@
 #include "engine/CurrentReading.h"
 #include "engine/InterpretationCatalogue.h"
 #include "platform/Twips.h"
+#include "tests/support/MainWindowFixture.h"
 #include "tests/support/Recorders.h"
 #include "ui/main/frmMain.h"
 
@@ -60,25 +61,15 @@ private slots:
     void layout();
 
 private:
-    template <typename T> T* control(const char* name) const
-    {
-        auto* found = window_->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            qFatal("no control named %s", name);
-        }
-        return found;
-    }
-    // What a click at the centre of the page rectangle would reach.
-    QWidget* hitAtCentreOf(const char* name) const;
-    bool inFront(const char* name) const;
+    bool inFront(const char* name) const { return testsupport::isInFront(fixture_.control(name)); }
     void chooseMode(int entry);
     QString resultText(int index) const
     {
-        return control<QLabel>(qPrintable(QStringLiteral("lblResult_%1").arg(index)))->text();
+        return fixture_.control<QLabel>(qPrintable(QStringLiteral("lblResult_%1").arg(index)))
+            ->text();
     }
 
-    std::unique_ptr<testsupport::ScopedRecorders> recorders_;
-    std::unique_ptr<frmMain> window_;
+    testsupport::MainWindowFixture fixture_;
 };
 
 void TestFrmMain::initTestCase()
@@ -88,35 +79,18 @@ void TestFrmMain::initTestCase()
 
 void TestFrmMain::init()
 {
-    recorders_ = std::make_unique<testsupport::ScopedRecorders>();
-    window_ = std::make_unique<frmMain>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(fixture_.start());
 }
 
 void TestFrmMain::cleanup()
 {
-    window_.reset();
-    recorders_.reset();
-}
-
-QWidget* TestFrmMain::hitAtCentreOf(const char* name) const
-{
-    const QWidget* page = control<QWidget>(name);
-    return window_->childAt(page->mapTo(window_.get(), page->rect().center()));
-}
-
-bool TestFrmMain::inFront(const char* name) const
-{
-    const QWidget* page = control<QWidget>(name);
-    const QWidget* hit = hitAtCentreOf(name);
-    return hit == page || page->isAncestorOf(hit);
+    fixture_.stop();
 }
 
 void TestFrmMain::chooseMode(int entry)
 {
     // The way a person picks: the list opens and an entry is activated.
-    auto* selector = control<QComboBox>("cboName");
+    auto* selector = fixture_.control<QComboBox>("cboName");
     selector->setFocus();
     QTest::keyClick(selector, entry == 0 ? Qt::Key_Up : Qt::Key_Down);
     QCOMPARE(selector->currentIndex(), entry);
@@ -124,8 +98,9 @@ void TestFrmMain::chooseMode(int entry)
 
 void TestFrmMain::startsOnEmptyFullNameEntry()
 {
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Tarvo Viziv Ezezu Ruvera Dezaze v1.0"));
-    auto* selector = control<QComboBox>("cboName");
+    QCOMPARE(fixture_.window()->windowTitle(),
+             QStringLiteral("Tarvo Viziv Ezezu Ruvera Dezaze v1.0"));
+    auto* selector = fixture_.control<QComboBox>("cboName");
     QCOMPARE(selector->count(), 2);
     QCOMPARE(selector->itemText(0), QStringLiteral("Enter Your Full Name"));
     QCOMPARE(selector->itemText(1), QStringLiteral("Enter Your Nickname"));
@@ -133,19 +108,19 @@ void TestFrmMain::startsOnEmptyFullNameEntry()
     QVERIFY(!selector->isEditable());
     QVERIFY(inFront("fraMain"));
     QVERIFY(inFront("fraFullName"));
-    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("txtNameFirst"));
-    QVERIFY(recorders_->messageBoxes.shown.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), fixture_.control<QLineEdit>("txtNameFirst"));
+    QVERIFY(fixture_.recorders().messageBoxes.shown.isEmpty());
 }
 
 void TestFrmMain::fullNameGivesReadingWithAccessKey()
 {
-    QTest::keyClicks(control<QLineEdit>("txtNameFirst"), QStringLiteral("Emma"));
-    QTest::keyClicks(control<QLineEdit>("txtNameLast"), QStringLiteral("Rodriguez"));
+    QTest::keyClicks(fixture_.control<QLineEdit>("txtNameFirst"), QStringLiteral("Emma"));
+    QTest::keyClicks(fixture_.control<QLineEdit>("txtNameLast"), QStringLiteral("Rodriguez"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
 
     // An access key presses its button visibly, so the click lands a moment later.
     QTRY_VERIFY(inFront("fraResult"));
-    QVERIFY(recorders_->messageBoxes.shown.isEmpty());
+    QVERIFY(fixture_.recorders().messageBoxes.shown.isEmpty());
     QCOMPARE(resultText(0), QString::fromUtf8(modVizivEzezuRuveraDezaze::GeneralNote.data()));
     QCOMPARE(resultText(1), QStringLiteral("Your Viziv Ezezu Ruvera Dezaze is 11"));
     QCOMPARE(resultText(2), paragraph(11));
@@ -154,16 +129,16 @@ void TestFrmMain::fullNameGivesReadingWithAccessKey()
     QCOMPARE(reading.nameString, std::u16string(u"EmmaRodriguez"));
     QCOMPARE(reading.number, 11);
     // The keyboard does not stay on a box that the result page covers.
-    QVERIFY(control<QWidget>("fraResult")->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(fixture_.control<QWidget>("fraResult")->isAncestorOf(QApplication::focusWidget()));
 }
 
 void TestFrmMain::nicknameGivesReading()
 {
     chooseMode(1);
     QVERIFY(inFront("fraNickName"));
-    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("txtNickName"));
-    QTest::keyClicks(control<QLineEdit>("txtNickName"), QStringLiteral("  Lee Ann  "));
-    QTest::mouseClick(control<QPushButton>("cmdProceed"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), fixture_.control<QLineEdit>("txtNickName"));
+    QTest::keyClicks(fixture_.control<QLineEdit>("txtNickName"), QStringLiteral("  Lee Ann  "));
+    QTest::mouseClick(fixture_.control<QPushButton>("cmdProceed"), Qt::LeftButton);
 
     QVERIFY(inFront("fraResult"));
     QCOMPARE(modVizivEzezuRuveraDezaze::currentReading().nameString, std::u16string(u"Lee Ann"));
@@ -222,16 +197,16 @@ void TestFrmMain::validationMessages()
     QFETCH(QString, focus);
 
     // Blanks cannot be typed into the name boxes, so they are put there as a paste would.
-    control<QLineEdit>("txtNameFirst")->setText(first);
-    control<QLineEdit>("txtNameLast")->setText(last);
-    control<QLineEdit>("txtNickName")->setText(nick);
+    fixture_.control<QLineEdit>("txtNameFirst")->setText(first);
+    fixture_.control<QLineEdit>("txtNameLast")->setText(last);
+    fixture_.control<QLineEdit>("txtNickName")->setText(nick);
     if (mode == 1) {
         chooseMode(1);
     }
-    control<QPushButton>("cmdProceed")->setFocus();
-    QTest::keyClick(control<QPushButton>("cmdProceed"), Qt::Key_Space);
+    fixture_.control<QPushButton>("cmdProceed")->setFocus();
+    QTest::keyClick(fixture_.control<QPushButton>("cmdProceed"), Qt::Key_Space);
 
-    QCOMPARE(recorders_->messageBoxes.shown, (QList<ShownMessage>{{message, StopOk}}));
+    QCOMPARE(fixture_.recorders().messageBoxes.shown, (QList<ShownMessage>{{message, StopOk}}));
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QVERIFY(inFront("fraMain"));
 }
@@ -304,11 +279,11 @@ void TestFrmMain::keyFilter()
     QFETCH(QString, message);
 
     QApplication::clipboard()->setText(QStringLiteral("pasted"));
-    auto* target = control<QLineEdit>(qPrintable(box));
+    auto* target = fixture_.control<QLineEdit>(qPrintable(box));
     target->setText(QStringLiteral("Ab"));
     target->setFocus();
     QWidget* focusWhileShown = nullptr;
-    recorders_->messageBoxes.onShow = [&](const ShownMessage&) {
+    fixture_.recorders().messageBoxes.onShow = [&](const ShownMessage&) {
         focusWhileShown = QApplication::focusWidget();
     };
 
@@ -318,9 +293,9 @@ void TestFrmMain::keyFilter()
 
     QCOMPARE(target->text(), expected);
     if (message.isEmpty()) {
-        QVERIFY(recorders_->messageBoxes.shown.isEmpty());
+        QVERIFY(fixture_.recorders().messageBoxes.shown.isEmpty());
     } else {
-        QCOMPARE(recorders_->messageBoxes.shown, (QList<ShownMessage>{{message, StopOk}}));
+        QCOMPARE(fixture_.recorders().messageBoxes.shown, (QList<ShownMessage>{{message, StopOk}}));
         QCOMPARE(focusWhileShown, target);
     }
     QCOMPARE(QApplication::focusWidget(), target);
@@ -346,15 +321,15 @@ void TestFrmMain::inputMethodTextIsJudged()
     QFETCH(QString, expected);
     QFETCH(int, messages);
 
-    auto* target = control<QLineEdit>("txtNameFirst");
+    auto* target = fixture_.control<QLineEdit>("txtNameFirst");
     target->setText(QStringLiteral("Ab"));
     QInputMethodEvent event;
     event.setCommitString(committed);
     QApplication::sendEvent(target, &event);
 
     QCOMPARE(target->text(), expected);
-    QCOMPARE(recorders_->messageBoxes.shown.size(), messages);
-    for (const ShownMessage& shown : std::as_const(recorders_->messageBoxes.shown)) {
+    QCOMPARE(fixture_.recorders().messageBoxes.shown.size(), messages);
+    for (const ShownMessage& shown : std::as_const(fixture_.recorders().messageBoxes.shown)) {
         QCOMPARE(shown, (ShownMessage{QStringLiteral("First Name Can Accept Text Only"), StopOk}));
     }
 }
@@ -362,24 +337,24 @@ void TestFrmMain::inputMethodTextIsJudged()
 void TestFrmMain::nicknameBoxAcceptsEverything()
 {
     chooseMode(1);
-    auto* nickname = control<QLineEdit>("txtNickName");
+    auto* nickname = fixture_.control<QLineEdit>("txtNickName");
     QTest::keyClicks(nickname, QStringLiteral("J.R. 42-o'neil"));
     QTest::keyClick(nickname, Qt::Key_Return);
     QCOMPARE(nickname->text(), QStringLiteral("J.R. 42-o'neil"));
-    QVERIFY(recorders_->messageBoxes.shown.isEmpty());
+    QVERIFY(fixture_.recorders().messageBoxes.shown.isEmpty());
     QVERIFY(inFront("fraMain")); // Enter calculates nothing on its own
 }
 
 void TestFrmMain::modeSwitchKeepsOtherModesTexts()
 {
-    QTest::keyClicks(control<QLineEdit>("txtNameFirst"), QStringLiteral("Emma"));
-    QTest::keyClicks(control<QLineEdit>("txtNameLast"), QStringLiteral("Smith"));
+    QTest::keyClicks(fixture_.control<QLineEdit>("txtNameFirst"), QStringLiteral("Emma"));
+    QTest::keyClicks(fixture_.control<QLineEdit>("txtNameLast"), QStringLiteral("Smith"));
     chooseMode(1);
-    QTest::keyClicks(control<QLineEdit>("txtNickName"), QStringLiteral("Tiger"));
+    QTest::keyClicks(fixture_.control<QLineEdit>("txtNickName"), QStringLiteral("Tiger"));
     chooseMode(0);
     QVERIFY(inFront("fraFullName"));
-    QCOMPARE(control<QLineEdit>("txtNickName")->text(), QStringLiteral("Tiger"));
-    QTest::mouseClick(control<QPushButton>("cmdProceed"), Qt::LeftButton);
+    QCOMPARE(fixture_.control<QLineEdit>("txtNickName")->text(), QStringLiteral("Tiger"));
+    QTest::mouseClick(fixture_.control<QPushButton>("cmdProceed"), Qt::LeftButton);
 
     QCOMPARE(modVizivEzezuRuveraDezaze::currentReading().nameString, std::u16string(u"EmmaSmith"));
     QCOMPARE(resultText(1), QStringLiteral("Your Viziv Ezezu Ruvera Dezaze is 6"));
@@ -388,11 +363,11 @@ void TestFrmMain::modeSwitchKeepsOtherModesTexts()
 
 void TestFrmMain::againResetsEverything()
 {
-    QTest::keyClicks(control<QLineEdit>("txtNameFirst"), QStringLiteral("Mary"));
-    QTest::keyClicks(control<QLineEdit>("txtNameLast"), QStringLiteral("Johnson"));
+    QTest::keyClicks(fixture_.control<QLineEdit>("txtNameFirst"), QStringLiteral("Mary"));
+    QTest::keyClicks(fixture_.control<QLineEdit>("txtNameLast"), QStringLiteral("Johnson"));
     chooseMode(1);
-    QTest::keyClicks(control<QLineEdit>("txtNickName"), QStringLiteral("Tiger"));
-    QTest::mouseClick(control<QPushButton>("cmdProceed"), Qt::LeftButton);
+    QTest::keyClicks(fixture_.control<QLineEdit>("txtNickName"), QStringLiteral("Tiger"));
+    QTest::mouseClick(fixture_.control<QPushButton>("cmdProceed"), Qt::LeftButton);
     QVERIFY(inFront("fraResult"));
     const QString heading = resultText(1);
 
@@ -400,27 +375,27 @@ void TestFrmMain::againResetsEverything()
 
     QTRY_VERIFY(inFront("fraMain"));
     QVERIFY(inFront("fraFullName"));
-    QCOMPARE(control<QComboBox>("cboName")->currentIndex(), 0);
+    QCOMPARE(fixture_.control<QComboBox>("cboName")->currentIndex(), 0);
     for (const char* box : {"txtNameFirst", "txtNameLast", "txtNickName"}) {
-        QVERIFY2(control<QLineEdit>(box)->text().isEmpty(), box);
+        QVERIFY2(fixture_.control<QLineEdit>(box)->text().isEmpty(), box);
     }
-    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("txtNameFirst"));
+    QCOMPARE(QApplication::focusWidget(), fixture_.control<QLineEdit>("txtNameFirst"));
     // The last reading stays on the result page until the next calculation.
     QCOMPARE(resultText(1), heading);
-    QVERIFY(recorders_->messageBoxes.shown.isEmpty());
+    QVERIFY(fixture_.recorders().messageBoxes.shown.isEmpty());
 }
 
 void TestFrmMain::nextReadingReplacesEverything()
 {
     chooseMode(1);
-    QTest::keyClicks(control<QLineEdit>("txtNickName"), QStringLiteral("Tiger"));
-    QTest::mouseClick(control<QPushButton>("cmdProceed"), Qt::LeftButton);
+    QTest::keyClicks(fixture_.control<QLineEdit>("txtNickName"), QStringLiteral("Tiger"));
+    QTest::mouseClick(fixture_.control<QPushButton>("cmdProceed"), Qt::LeftButton);
     QCOMPARE(resultText(2), paragraph(5));
-    QTest::mouseClick(control<QPushButton>("cmdBack"), Qt::LeftButton);
+    QTest::mouseClick(fixture_.control<QPushButton>("cmdBack"), Qt::LeftButton);
 
     chooseMode(1);
-    QTest::keyClicks(control<QLineEdit>("txtNickName"), QStringLiteral("Zyx 42"));
-    QTest::mouseClick(control<QPushButton>("cmdProceed"), Qt::LeftButton);
+    QTest::keyClicks(fixture_.control<QLineEdit>("txtNickName"), QStringLiteral("Zyx 42"));
+    QTest::mouseClick(fixture_.control<QPushButton>("cmdProceed"), Qt::LeftButton);
 
     QVERIFY(inFront("fraResult"));
     QCOMPARE(resultText(0), QString::fromUtf8(modVizivEzezuRuveraDezaze::GeneralNote.data()));
@@ -434,10 +409,10 @@ void TestFrmMain::millionCharacterNicknameIsKeptWhole()
     chooseMode(1);
     const QString nickname = QString(999999, QLatin1Char('b')) + QLatin1Char('e');
     QApplication::clipboard()->setText(nickname);
-    auto* box = control<QLineEdit>("txtNickName");
+    auto* box = fixture_.control<QLineEdit>("txtNickName");
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->text().size(), 1000000);
-    QTest::mouseClick(control<QPushButton>("cmdProceed"), Qt::LeftButton);
+    QTest::mouseClick(fixture_.control<QPushButton>("cmdProceed"), Qt::LeftButton);
     QCOMPARE(modVizivEzezuRuveraDezaze::currentReading().nameString.size(), std::size_t{1000000});
     QCOMPARE(resultText(1), QStringLiteral("Your Viziv Ezezu Ruvera Dezaze is 5"));
 }
@@ -464,7 +439,7 @@ void TestFrmMain::tabSkipsControlsBehind()
     if (mode == 1) {
         chooseMode(1);
     }
-    control<QWidget>(qPrintable(start))->setFocus();
+    fixture_.control<QWidget>(qPrintable(start))->setFocus();
     for (const QString& next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
@@ -497,12 +472,12 @@ void TestFrmMain::layout()
 {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
-    const QWidget* widget = control<QWidget>(qPrintable(name));
+    const QWidget* widget = fixture_.control<QWidget>(qPrintable(name));
     QCOMPARE(widget->geometry(),
              platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     QVERIFY(widget->isVisible());
     // The working area keeps its designed size below the menu bar.
-    QCOMPARE(window_->centralWidget()->size(),
+    QCOMPARE(fixture_.window()->centralWidget()->size(),
              QSize(platform::twipsToPixels(5550), platform::twipsToPixels(5820)));
 }
 

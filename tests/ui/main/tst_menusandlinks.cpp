@@ -1,5 +1,6 @@
 #include "platform/LinkLabel.h"
 #include "platform/Twips.h"
+#include "tests/support/MainWindowFixture.h"
 #include "tests/support/Recorders.h"
 #include "ui/main/frmAbout.h"
 #include "ui/main/frmMain.h"
@@ -38,18 +39,6 @@ QString publisherHome()
     return QStringLiteral("http://") + text(web::PublisherSiteHost);
 }
 
-// A click as the windowing system delivers it: at a point of the window, reaching whatever lies
-// in front there.
-void clickWindowAt(QWidget* window, QPoint point)
-{
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
-}
-
-QPoint centreInWindow(const QWidget* widget)
-{
-    return widget->mapTo(widget->window(), widget->rect().center());
-}
-
 // Counts the close requests a window receives.
 class CloseCounter final : public QObject
 {
@@ -68,6 +57,9 @@ protected:
 };
 
 } // namespace
+
+using testsupport::centreInWindow;
+using testsupport::clickWindowAt;
 
 class TestMenusAndLinks : public QObject
 {
@@ -92,49 +84,36 @@ private slots:
     void exitClosesLikeTheCloseButton();
 
 private:
-    template <typename T> T* control(const char* name) const
-    {
-        auto* found = window_->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            qFatal("no control named %s", name);
-        }
-        return found;
-    }
     QWidget* promotionInFront() const;
     void showResultPage();
 
-    std::unique_ptr<testsupport::ScopedRecorders> recorders_;
-    std::unique_ptr<frmMain> window_;
+    testsupport::MainWindowFixture fixture_;
 };
 
 void TestMenusAndLinks::init()
 {
-    recorders_ = std::make_unique<testsupport::ScopedRecorders>();
-    window_ = std::make_unique<frmMain>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(fixture_.start());
 }
 
 void TestMenusAndLinks::cleanup()
 {
-    window_.reset();
-    recorders_.reset();
+    fixture_.stop();
 }
 
 QWidget* TestMenusAndLinks::promotionInFront() const
 {
-    const auto* frame = control<QGroupBox>("fraFullBrand");
-    return window_->childAt(frame->mapTo(window_.get(), frame->rect().center()));
+    const auto* frame = fixture_.control<QGroupBox>("fraFullBrand");
+    return fixture_.window()->childAt(frame->mapTo(fixture_.window(), frame->rect().center()));
 }
 
 void TestMenusAndLinks::showResultPage()
 {
-    control<QLineEdit>("txtNameFirst")->setText(QStringLiteral("Emma"));
-    control<QLineEdit>("txtNameLast")->setText(QStringLiteral("Smith"));
-    QTest::mouseClick(control<QPushButton>("cmdProceed"), Qt::LeftButton);
-    QVERIFY(control<QPushButton>("cmdBack")->isVisible());
-    QCOMPARE(window_->childAt(centreInWindow(control<QPushButton>("cmdBack"))),
-             control<QPushButton>("cmdBack"));
+    fixture_.control<QLineEdit>("txtNameFirst")->setText(QStringLiteral("Emma"));
+    fixture_.control<QLineEdit>("txtNameLast")->setText(QStringLiteral("Smith"));
+    QTest::mouseClick(fixture_.control<QPushButton>("cmdProceed"), Qt::LeftButton);
+    QVERIFY(fixture_.control<QPushButton>("cmdBack")->isVisible());
+    QCOMPARE(fixture_.window()->childAt(centreInWindow(fixture_.control<QPushButton>("cmdBack"))),
+             fixture_.control<QPushButton>("cmdBack"));
 }
 
 void TestMenusAndLinks::menuBarHoldsTheDesignedEntries()
@@ -160,7 +139,7 @@ void TestMenusAndLinks::menuBarHoldsTheDesignedEntries()
         }
     };
 
-    const QList<QAction*> bar = window_->menuBar()->actions();
+    const QList<QAction*> bar = fixture_.window()->menuBar()->actions();
     check(bar, {{"mnuFile", "&File"}, {"mnuHelp", "&Help"}, {"mnuDonate", "&Donate"}});
     QVERIFY(bar.at(2)->menu() == nullptr); // a command on the bar, without submenu
     check(bar.at(0)->menu()->actions(), {{"mnuExit", "E&xit"}});
@@ -204,12 +183,12 @@ void TestMenusAndLinks::everyEntryOpensItsPage()
     QFETCH(float, rotation);
     QFETCH(QString, address);
 
-    recorders_->random.fractions = {rotation};
-    window_->CoBrand_Randomize();
+    fixture_.recorders().random.fractions = {rotation};
+    fixture_.window()->CoBrand_Randomize();
     std::unique_ptr<frmAbout> box;
-    QWidget* owner = window_.get();
+    QWidget* owner = fixture_.window();
     if (form == QLatin1String("frmAbout")) {
-        box = std::make_unique<frmAbout>(window_.get());
+        box = std::make_unique<frmAbout>(fixture_.window());
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         owner = box.get();
@@ -226,21 +205,22 @@ void TestMenusAndLinks::everyEntryOpensItsPage()
         clickWindowAt(owner, centreInWindow(link));
     }
 
-    QCOMPARE(recorders_->urlOpener.opened, (QStringList{address, address}));
-    QVERIFY(recorders_->messageBoxes.shown.isEmpty());
+    QCOMPARE(fixture_.recorders().urlOpener.opened, (QStringList{address, address}));
+    QVERIFY(fixture_.recorders().messageBoxes.shown.isEmpty());
     // Opening a page changes nothing on screen: the box stays, the window keeps its page.
     QVERIFY(owner->isVisible());
-    QVERIFY(control<QWidget>("fraMain")->isAncestorOf(
-        window_->childAt(centreInWindow(control<QWidget>("fraMain")))));
+    QVERIFY(fixture_.control<QWidget>("fraMain")->isAncestorOf(
+        fixture_.window()->childAt(centreInWindow(fixture_.control<QWidget>("fraMain")))));
 }
 
 void TestMenusAndLinks::doubleClickOnLinkOpensTwice()
 {
-    auto* banner = control<platform::LinkLabel>("Label14");
-    QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+    auto* banner = fixture_.control<platform::LinkLabel>("Label14");
+    QTest::mouseDClick(fixture_.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                        centreInWindow(banner));
 
-    QCOMPARE(recorders_->urlOpener.opened, (QStringList{publisherHome(), publisherHome()}));
+    QCOMPARE(fixture_.recorders().urlOpener.opened,
+             (QStringList{publisherHome(), publisherHome()}));
 }
 
 void TestMenusAndLinks::menusFromTheKeyboard_data()
@@ -263,7 +243,7 @@ void TestMenusAndLinks::menusFromTheKeyboard()
     QFETCH(int, entryKey);
     QFETCH(QString, address);
 
-    QTest::keyClick(window_.get(), Qt::Key(menuKey), Qt::AltModifier);
+    QTest::keyClick(fixture_.window(), Qt::Key(menuKey), Qt::AltModifier);
     if (entryKey == 0) {
         QVERIFY(QApplication::activePopupWidget() == nullptr);
     } else {
@@ -272,7 +252,7 @@ void TestMenusAndLinks::menusFromTheKeyboard()
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(entryKey));
     }
 
-    QTRY_COMPARE(recorders_->urlOpener.opened, QStringList{address});
+    QTRY_COMPARE(fixture_.recorders().urlOpener.opened, QStringList{address});
     QVERIFY(QApplication::activePopupWidget() == nullptr);
 }
 
@@ -280,21 +260,21 @@ void TestMenusAndLinks::altDFollowsThePageInFront()
 {
     // Result page: "&Do It Once Again" is the one seen, and it takes the key.
     showResultPage();
-    QTest::keyClick(window_.get(), Qt::Key_D, Qt::AltModifier);
-    QTRY_VERIFY(control<QWidget>("fraMain")->isAncestorOf(
-        window_->childAt(centreInWindow(control<QWidget>("fraMain")))));
-    QVERIFY(control<QLineEdit>("txtNameFirst")->text().isEmpty());
-    QVERIFY(recorders_->urlOpener.opened.isEmpty());
+    QTest::keyClick(fixture_.window(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(fixture_.control<QWidget>("fraMain")->isAncestorOf(
+        fixture_.window()->childAt(centreInWindow(fixture_.control<QWidget>("fraMain")))));
+    QVERIFY(fixture_.control<QLineEdit>("txtNameFirst")->text().isEmpty());
+    QVERIFY(fixture_.recorders().urlOpener.opened.isEmpty());
 
     // Entry page again: the key belongs to "&Donate".
-    QTest::keyClick(window_.get(), Qt::Key_D, Qt::AltModifier);
-    QTRY_COMPARE(recorders_->urlOpener.opened, QStringList{helpPage("/donate.html")});
+    QTest::keyClick(fixture_.window(), Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(fixture_.recorders().urlOpener.opened, QStringList{helpPage("/donate.html")});
 
     // And once more on the result page, so the first press was no accident of start-up.
     showResultPage();
-    QTest::keyClick(window_.get(), Qt::Key_D, Qt::AltModifier);
-    QTRY_VERIFY(control<QLineEdit>("txtNameLast")->text().isEmpty());
-    QCOMPARE(recorders_->urlOpener.opened.size(), 1);
+    QTest::keyClick(fixture_.window(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(fixture_.control<QLineEdit>("txtNameLast")->text().isEmpty());
+    QCOMPARE(fixture_.recorders().urlOpener.opened.size(), 1);
 }
 
 void TestMenusAndLinks::linkLabelsLook_data()
@@ -328,7 +308,7 @@ void TestMenusAndLinks::linkLabelsLook()
     QFETCH(QString, caption);
     QFETCH(QRect, twips);
 
-    const auto* link = control<platform::LinkLabel>(qPrintable(name));
+    const auto* link = fixture_.control<platform::LinkLabel>(qPrintable(name));
     QCOMPARE(link->text(), caption);
     QCOMPARE(link->textFormat(), Qt::PlainText);
     QCOMPARE(link->geometry(),
@@ -372,52 +352,52 @@ void TestMenusAndLinks::rotationBringsOneLabelToFront()
     // Start from the other label in front, so the rotation has to move something.
     const QString other = front == QLatin1String("lblCobrand") ? QStringLiteral("lblFullBrand")
                                                                : QStringLiteral("lblCobrand");
-    control<QWidget>(qPrintable(other))->raise();
+    fixture_.control<QWidget>(qPrintable(other))->raise();
 
-    recorders_->random.fractions = {fraction};
-    window_->CoBrand_Randomize();
-    QCOMPARE(recorders_->random.draws, 1);
+    fixture_.recorders().random.fractions = {fraction};
+    fixture_.window()->CoBrand_Randomize();
+    QCOMPARE(fixture_.recorders().random.draws, 1);
     QCOMPARE(promotionInFront()->objectName(), front);
 
     // Nothing else the user does moves it: a reading, another one, back again.
     showResultPage();
-    QTest::mouseClick(control<QPushButton>("cmdBack"), Qt::LeftButton);
-    QTest::keyClick(window_.get(), Qt::Key_H, Qt::AltModifier);
+    QTest::mouseClick(fixture_.control<QPushButton>("cmdBack"), Qt::LeftButton);
+    QTest::keyClick(fixture_.window(), Qt::Key_H, Qt::AltModifier);
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QCOMPARE(promotionInFront()->objectName(), front);
-    QCOMPARE(recorders_->random.draws, 1);
+    QCOMPARE(fixture_.recorders().random.draws, 1);
 
-    clickWindowAt(window_.get(), centreInWindow(control<QWidget>("fraFullBrand")));
-    QCOMPARE(recorders_->urlOpener.opened, QStringList{address});
+    clickWindowAt(fixture_.window(), centreInWindow(fixture_.control<QWidget>("fraFullBrand")));
+    QCOMPARE(fixture_.recorders().urlOpener.opened, QStringList{address});
 }
 
 void TestMenusAndLinks::clickBesideTheFrontLabelDoesNothing()
 {
-    recorders_->random.fractions = {0.0F};
-    window_->CoBrand_Randomize();
-    const auto* frame = control<QGroupBox>("fraFullBrand");
-    const QRect label = control<QWidget>("lblCobrand")->geometry();
+    fixture_.recorders().random.fractions = {0.0F};
+    fixture_.window()->CoBrand_Randomize();
+    const auto* frame = fixture_.control<QGroupBox>("fraFullBrand");
+    const QRect label = fixture_.control<QWidget>("lblCobrand")->geometry();
     // Between the frame's edge and the label, left of it and below it.
     const QPoint left(label.left() / 2, label.center().y());
     const QPoint below(label.center().x(), (label.bottom() + frame->height()) / 2);
     for (const QPoint& inFrame : {left, below}) {
         QVERIFY(!label.contains(inFrame));
-        clickWindowAt(window_.get(), frame->mapTo(window_.get(), inFrame));
+        clickWindowAt(fixture_.window(), frame->mapTo(fixture_.window(), inFrame));
     }
-    QVERIFY(recorders_->urlOpener.opened.isEmpty());
+    QVERIFY(fixture_.recorders().urlOpener.opened.isEmpty());
 }
 
 void TestMenusAndLinks::exitClosesLikeTheCloseButton()
 {
     CloseCounter counter;
-    window_->installEventFilter(&counter);
+    fixture_.window()->installEventFilter(&counter);
 
-    control<QAction>("mnuExit")->trigger();
+    fixture_.control<QAction>("mnuExit")->trigger();
 
     QCOMPARE(counter.closes, 1);
-    QVERIFY(!window_->isVisible());
-    QVERIFY(recorders_->urlOpener.opened.isEmpty());
+    QVERIFY(!fixture_.window()->isVisible());
+    QVERIFY(fixture_.recorders().urlOpener.opened.isEmpty());
 }
 
 QTEST_MAIN(TestMenusAndLinks)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tests/support/Recorders.h"
+#include "ui/main/frmMain.h"
+
+#include <QPoint>
+#include <memory>
+
+namespace testsupport {
+
+// A shown, active main window with recorders in place of every desktop service.
+class MainWindowFixture
+{
+public:
+    // False when the window never became active, so focus checks would mean nothing.
+    [[nodiscard]] bool start();
+    void stop();
+
+    frmMain* window() const { return window_.get(); }
+    ScopedRecorders& recorders() const { return *recorders_; }
+
+    template <typename T = QWidget> T* control(const char* name) const
+    {
+        auto* found = window_->findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            qFatal("no control named %s", name);
+        }
+        return found;
+    }
+
+private:
+    std::unique_ptr<ScopedRecorders> recorders_;
+    std::unique_ptr<frmMain> window_;
+};
+
+QPoint centreInWindow(const QWidget* widget);
+
+// Pages are never hidden: the one in front is the one a click at its centre would reach.
+bool isInFront(const QWidget* widget);
+
+// A click as the windowing system delivers it: at a point of the window, reaching whatever lies
+// in front there.
+void clickWindowAt(QWidget* window, QPoint point);
+
+} // namespace testsupport
