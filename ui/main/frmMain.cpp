@@ -157,7 +157,10 @@ void frmMain::createControls()
     workingArea_->setFixedSize(platform::twipsToPixels(5550), platform::twipsToPixels(5820));
     paintWhite(workingArea_);
     // The style would tint frames grey; the pages are white like the rest of the window.
-    workingArea_->setStyleSheet(QStringLiteral("QGroupBox { background-color: white; }"));
+    workingArea_->setStyleSheet(QStringLiteral(
+        "QGroupBox { background-color: white; border: 1px solid #b8b8b8; border-radius: 3px; }"
+        "QGroupBox#fraName, QGroupBox#fraResult { margin-top: 0.8em; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
     setCentralWidget(workingArea_);
 
     fraMain = makeFrame(workingArea_, "fraMain", QString(), twipsRect(25, 480, 5500, 4335));
