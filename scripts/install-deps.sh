@@ -12,7 +12,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
     xvfb xauth x11-utils xdotool
-    locales fonts-dejavu-core
+    locales fonts-dejavu-core python3
 )
 
 missing=()

@@ -1,0 +1,332 @@
+#!/usr/bin/env bash
+# Runs the real program on a virtual X display under en_US regional settings (short date M/d/yy),
+# with a stand-in for the desktop's URL handler (xdg-open) first on PATH that records its
+# arguments, and follows the update reminder across four starts sharing one settings file:
+#   1. first start: no prompt, no page; the file records the start, scrambled;
+#   2. second start the same day: no prompt, no page;
+#   3. last reminder 15 days ago: the prompt comes before the main window; Return (Yes, the
+#      default) opens the download page once; the reminder date is today again;
+#   4. last reminder 15 days ago again: Alt+N answers No; no page; the reminder date is today.
+# Settings, runtime files and the home folder are temporary.
+#
+# Usage: update-reminder-on-x11.sh PROGRAM DOWNLOAD_ADDRESS
+set -euo pipefail
+
+program=$1
+download_address=$2
+
+for tool in Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+done
+command -v python3 >/dev/null 2>&1 || { echo "FAIL: python3 is needed to read the settings file"; exit 1; }
+
+title="Tarvo Viziv Ezezu Ruvera Dezaze"
+prompt_title="^${title}\$"
+main_title="^${title} v1\\.0\$"
+
+export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
+
+work=$(mktemp -d)
+settings_file=""
+xvfb_pid=""
+program_pid=""
+stop_program() {
+    if [ -n "$program_pid" ]; then
+        kill "$program_pid" 2>/dev/null || true
+        wait "$program_pid" 2>/dev/null || true
+        program_pid=""
+    fi
+}
+cleanup() {
+    stop_program
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+stage="setting up"
+fail() {
+    echo "FAIL ($stage): $*"
+    if [ -s "$work/program.log" ]; then
+        echo "--- program output"
+        cat "$work/program.log"
+    fi
+    if [ -f "$settings_file" ]; then
+        echo "--- settings file"
+        cat -v "$settings_file"
+    fi
+    exit 1
+}
+
+# Waits up to $2 tenths of a second for command $1 to succeed.
+wait_for() {
+    local condition=$1 tenths=$2
+    for ((i = 0; i < tenths; i++)); do
+        if eval "$condition"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+mkdir -p "$work/bin" "$work/home" "$work/config" "$work/data" "$work/cache" "$work/tmp" \
+    "$work/runtime"
+chmod 700 "$work/runtime"
+record="$work/opened.txt"
+
+# The program keeps its settings in an INI file named after the executable, without extension.
+program_name=$(basename "$program")
+settings_file="$work/config/${program_name%.*}.conf"
+
+# One line per start: the number of arguments, then each argument in brackets.
+cat >"$work/bin/xdg-open" <<STANDIN
+#!/bin/sh
+{ printf '%s' "\$#"; for argument in "\$@"; do printf ' [%s]' "\$argument"; done; printf '\n'; } >>"$record"
+STANDIN
+chmod +x "$work/bin/xdg-open"
+
+# Reads and writes one entry of the [Settings] section the way the program stores it: every
+# character code of key and value raised by 71; in the file, the key's characters above ASCII are
+# written %XX (Latin-1 code) and the value's as UTF-8. Only plain values are handled: anything
+# quoted or backslash-escaped is reported instead of guessed at.
+cat >"$work/settings.py" <<'HELPER'
+import re
+import sys
+
+SHIFT = 71
+SECTION = "[Settings]"
+
+
+def scramble(text):
+    return "".join(chr(ord(c) + SHIFT) for c in text)
+
+
+def unscramble(text):
+    return "".join(chr(ord(c) - SHIFT) for c in text)
+
+
+def key_in_file(key):
+    out = []
+    for c in scramble(key):
+        if c.isascii() and (c.isalnum() or c in "_-."):
+            out.append(c)
+        else:
+            out.append("%%%02X" % ord(c))
+    return "".join(out)
+
+
+def value_in_file(value):
+    stored = scramble(value)
+    for c in stored:
+        if ord(c) < 0x20 or c in '"\\;,=':
+            sys.exit("cannot write %r: it would need quoting or escaping" % value)
+    if stored.startswith(" ") or stored.endswith(" "):
+        sys.exit("cannot write %r: it would need quoting" % value)
+    return stored
+
+
+def entry_line(lines, key):
+    in_section = False
+    wanted = key_in_file(key)
+    for index, line in enumerate(lines):
+        stripped = line.strip()
+        if stripped.startswith("["):
+            in_section = stripped == SECTION
+        elif in_section and "=" in line and line.split("=", 1)[0].strip() == wanted:
+            return index
+    return None
+
+
+def main():
+    command, path, key = sys.argv[1:4]
+    with open(path, encoding="utf-8") as file:
+        lines = file.read().splitlines()
+    index = entry_line(lines, key)
+    if command == "read":
+        if index is None:
+            sys.exit("no entry %s in %s" % (key, path))
+        value = lines[index].split("=", 1)[1].strip()
+        if value.startswith('"') or "\\" in value:
+            sys.exit("entry %s is quoted or escaped: %r" % (key, value))
+        print(unscramble(value))
+    elif command == "write":
+        if index is None:
+            sys.exit("no entry %s in %s to replace" % (key, path))
+        lines[index] = key_in_file(key) + "=" + value_in_file(sys.argv[4])
+        with open(path, "w", encoding="utf-8") as file:
+            file.write("\n".join(lines) + "\n")
+    else:
+        sys.exit("unknown command " + command)
+
+
+main()
+HELPER
+
+# The date as the program writes it under en_US: M/d/yy.
+short_date() {
+    date -d "$1" +%-m/%-d/%y
+}
+
+# Prints the entry's value, or why it cannot be read (which then shows in the failure message).
+stored() {
+    python3 "$work/settings.py" read "$settings_file" "$1" 2>&1 || true
+}
+
+store() {
+    python3 "$work/settings.py" write "$settings_file" "$1" "$2" || fail "cannot write $1"
+}
+
+# Xvfb picks a free display number itself and writes it to descriptor 3. The program starts
+# several times: without -noreset the server resets whenever its last client leaves, and a start
+# that comes during the reset cannot connect.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for '[ -s "$work/display" ]' 100 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+display=":$(tr -d '[:space:]' <"$work/display")"
+export DISPLAY="$display"
+
+visible() {
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
+start_program() {
+    : >"$record"
+    # No desktop environment is named, so Qt hands addresses to xdg-open.
+    env -u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
+        -u GNOME_DESKTOP_SESSION_ID -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY \
+        -u BROWSER -u DEFAULT_BROWSER \
+        QT_QPA_PLATFORM=xcb PATH="$work/bin:$PATH" HOME="$work/home" \
+        XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" \
+        XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
+        "$program" >"$work/program.log" 2>&1 &
+    program_pid=$!
+}
+
+still_running() {
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended on its own"
+}
+
+# A start that must show the main window without any prompt or page.
+expect_quiet_start() {
+    start_program
+    local shown=0
+    for ((i = 0; i < 300; i++)); do
+        visible "$prompt_title" && fail "a window titled \"$title\" (the prompt) appeared"
+        if visible "$main_title"; then
+            shown=1
+            break
+        fi
+        still_running
+        sleep 0.1
+    done
+    [ "$shown" -eq 1 ] || fail "the main window did not appear"
+    # Anything late would show up here.
+    sleep 1
+    still_running
+    if xdotool search --name "$prompt_title" >/dev/null 2>&1; then
+        fail "a window titled \"$title\" (the prompt) exists"
+    fi
+    [ ! -s "$record" ] || fail "the URL handler was started: $(cat "$record")"
+    stop_program
+}
+
+# A start with the last reminder 15 days back: the prompt must come first and is answered with
+# the keys given; $2 is 1 when the download page is expected.
+expect_reminder() {
+    local keys=$1 page_expected=$2
+    local old_date
+    old_date=$(short_date "15 days ago")
+    store Duration "$old_date"
+    [ "$(stored Duration)" = "$old_date" ] || fail "the rewritten date reads back as $(stored Duration)"
+
+    start_program
+    local prompt=""
+    for ((i = 0; i < 300; i++)); do
+        visible "$main_title" && fail "the main window appeared with no prompt before it"
+        prompt=$(xdotool search --onlyvisible --name "$prompt_title" 2>/dev/null | head -n 1) || true
+        [ -n "$prompt" ] && break
+        still_running
+        sleep 0.1
+    done
+    [ -n "$prompt" ] || fail "no prompt titled \"$title\" appeared"
+    # While the question is open, nothing is decided yet.
+    visible "$main_title" && fail "the main window is visible together with the prompt"
+    [ ! -s "$record" ] || fail "the URL handler was started before the answer: $(cat "$record")"
+    [ "$(stored Duration)" = "$old_date" ] || fail "the date was rewritten before the answer"
+
+    xdotool windowfocus --sync "$prompt"
+    sleep 0.3
+    # shellcheck disable=SC2086 # the keys are separate words
+    xdotool key --clearmodifiers $keys
+
+    wait_for 'visible "$main_title"' 300 || { still_running; fail "the main window did not appear after the answer"; }
+    if [ "$page_expected" -eq 1 ]; then
+        wait_for '[ -s "$record" ]' 150 || fail "the answer started no URL handler"
+    fi
+    # Anything late would show up here.
+    sleep 1
+    still_running
+    visible "$prompt_title" && fail "the prompt is still visible after the answer"
+
+    local expected="" actual
+    if [ "$page_expected" -eq 1 ]; then
+        expected=$(printf '1 [%s]' "$download_address")
+    fi
+    actual=$(cat "$record")
+    [ "$actual" = "$expected" ] || fail "the URL handler received
+${actual:-nothing}
+instead of
+${expected:-nothing}"
+
+    local today_after
+    today_after=$(short_date today)
+    local duration
+    duration=$(stored Duration)
+    [ "$duration" = "$today_before" ] || [ "$duration" = "$today_after" ] ||
+        fail "the stored reminder date is $duration, not today ($today_after)"
+    [ "$(stored Install)" = "1" ] || fail "the stored counter is $(stored Install), not 1"
+    stop_program
+}
+
+today_before=$(short_date today)
+
+stage="first start"
+expect_quiet_start
+[ -f "$settings_file" ] || fail "no settings file $settings_file"
+for plain in Duration Install "$today_before"; do
+    if grep -qF -- "$plain" "$settings_file"; then
+        fail "the settings file holds \"$plain\" unscrambled"
+    fi
+done
+# The decoder must read back what the program wrote.
+duration=$(stored Duration)
+today_after=$(short_date today)
+[ "$duration" = "$today_before" ] || [ "$duration" = "$today_after" ] ||
+    fail "the first start recorded $duration, not today ($today_after)"
+[ "$(stored Install)" = "1" ] || fail "the first start recorded the counter $(stored Install), not 1"
+echo "ok: first start, no prompt, recorded $duration"
+
+stage="second start the same day"
+today_before=$(short_date today)
+expect_quiet_start
+echo "ok: second start, no prompt"
+
+stage="reminder answered Yes"
+today_before=$(short_date today)
+expect_reminder Return 1
+echo "ok: prompt before the main window; Yes opened $download_address"
+
+stage="reminder answered No"
+today_before=$(short_date today)
+expect_reminder alt+n 0
+echo "ok: prompt before the main window; No opened nothing"
+
+echo "PASS: update reminder"
