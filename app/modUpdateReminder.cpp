@@ -37,7 +37,7 @@ void recordFirstRun(QDate today)
     if (!modSettings::WriteSetting(counterKey(), QStringLiteral("1"))) {
         return;
     }
-    (void)modSettings::WriteSetting(lastReminderKey(), platform::shortDateText(today));
+    (void)modSettings::WriteSetting(lastReminderKey(), StoredDateText(today));
 }
 
 // The counter after a reminder: the absolute value of the stored whole number (white space around
@@ -59,12 +59,30 @@ QString counterAfterReminder(const QString& stored)
 
 } // namespace
 
+QString StoredDateText(QDate date)
+{
+    const QString regional = platform::shortDateText(date);
+    if (modSettings::UnscrambleText(modSettings::ScrambleText(regional)) == regional) {
+        return regional;
+    }
+    return date.toString(Qt::ISODate);
+}
+
+std::optional<QDate> ReadStoredDate(const QString& text, QDate today)
+{
+    if (const std::optional<QDate> regional = platform::readShortDate(text, today)) {
+        return regional;
+    }
+    const QDate fallback = QDate::fromString(text, Qt::ISODate);
+    return fallback.isValid() ? std::optional<QDate>(fallback) : std::nullopt;
+}
+
 void RunUpdateReminder()
 {
     const QDate today = platform::Services::clock().today();
     const QString storedDate = modSettings::ReadSetting(lastReminderKey());
     const std::optional<QDate> lastReminder =
-        storedDate.isEmpty() ? std::nullopt : platform::readShortDate(storedDate, today);
+        storedDate.isEmpty() ? std::nullopt : ReadStoredDate(storedDate, today);
     // A date that no longer reads (say the regional format changed) is recorded afresh;
     // leaving it would keep the reminder silent for good.
     if (!lastReminder) {
@@ -84,7 +102,7 @@ void RunUpdateReminder()
                                    counterAfterReminder(modSettings::ReadSetting(counterKey())))) {
         return;
     }
-    if (!modSettings::WriteSetting(lastReminderKey(), platform::shortDateText(today))) {
+    if (!modSettings::WriteSetting(lastReminderKey(), StoredDateText(today))) {
         return;
     }
     if (answer == platform::MsgBoxAnswer::Yes) {

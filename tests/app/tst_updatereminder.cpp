@@ -78,6 +78,8 @@ class UpdateReminderTest : public QObject
 
 private slots:
     void shortDateFormatIsThisRunsLocale();
+    void storedDatesSurviveTheStore_data();
+    void storedDatesSurviveTheStore();
     void reminder_data();
     void reminder();
     void refusedWriteEndsTheReminder_data();
@@ -93,6 +95,37 @@ void UpdateReminderTest::shortDateFormatIsThisRunsLocale()
         QSKIP("Run without a locale of its own");
     }
     QCOMPARE(QLocale::system().dateFormat(QLocale::ShortFormat), QString::fromUtf8(expected));
+}
+
+void UpdateReminderTest::storedDatesSurviveTheStore_data()
+{
+    QTest::addColumn<QDate>("date");
+
+    QTest::newRow("today") << QDate(2026, 12, 12);
+    QTest::newRow("two weeks ago") << QDate(2026, 11, 28);
+    QTest::newRow("leap day") << QDate(2028, 2, 29);
+    QTest::newRow("last century") << QDate(1999, 12, 31);
+    QTest::newRow("next decade") << QDate(2031, 1, 1);
+}
+
+// Whatever the regional format, the stored date must come back as the same day: a format whose
+// characters the scrambled store drops (Arabic marks, Cyrillic letters, Persian digits) would
+// otherwise make every start look like the first and silence the reminder for good.
+void UpdateReminderTest::storedDatesSurviveTheStore()
+{
+    QFETCH(QDate, date);
+    const QDate today(2026, 12, 12);
+    const QString stored = modUpdateReminder::StoredDateText(date);
+    const QString kept = modSettings::UnscrambleText(modSettings::ScrambleText(stored));
+
+    QCOMPARE(kept, stored);
+    QCOMPARE(modUpdateReminder::ReadStoredDate(kept, today), std::optional<QDate>(date));
+    const QString regional = platform::shortDateText(date);
+    if (modSettings::UnscrambleText(modSettings::ScrambleText(regional)) == regional) {
+        QCOMPARE(stored, regional);
+    } else {
+        QCOMPARE(stored, date.toString(Qt::ISODate));
+    }
 }
 
 void UpdateReminderTest::reminder_data()
@@ -192,8 +225,9 @@ void UpdateReminderTest::reminder()
     platform::Services::setUrlOpener(&urlOpener);
     recorders.clock.setToday(today);
     recorders.messageBoxes.answers = {answer};
-    settings.setValue("Duration", lastReminder.isValid() ? platform::shortDateText(lastReminder)
-                                                         : storedDuration);
+    settings.setValue("Duration", lastReminder.isValid()
+                                      ? modUpdateReminder::StoredDateText(lastReminder)
+                                      : storedDuration);
     settings.setValue("Install", storedInstall);
 
     modUpdateReminder::RunUpdateReminder();
@@ -203,12 +237,12 @@ void UpdateReminderTest::reminder()
                  : QList<testsupport::ShownMessage>{};
     QCOMPARE(recorders.messageBoxes.shown, expectedMessages);
     QCOMPARE(settings.value("Install"), expectedInstall);
-    QCOMPARE(settings.value("Duration"), platform::shortDateText(expectedDuration));
+    QCOMPARE(settings.value("Duration"), modUpdateReminder::StoredDateText(expectedDuration));
     QCOMPARE(urlOpener.opened, pageOpened ? QStringList{downloadPage()} : QStringList{});
     if (pageOpened) {
         // The bookkeeping was done before the page was handed over.
         QCOMPARE(urlOpener.installWhenOpened, expectedInstall);
-        QCOMPARE(urlOpener.durationWhenOpened, platform::shortDateText(expectedDuration));
+        QCOMPARE(urlOpener.durationWhenOpened, modUpdateReminder::StoredDateText(expectedDuration));
     }
     QVERIFY(recorders.urlOpener.opened.isEmpty());
 }
@@ -242,7 +276,7 @@ void UpdateReminderTest::refusedWriteEndsTheReminder()
     recorders.messageBoxes.answers = {platform::MsgBoxAnswer::Yes};
     recorders.settingsStore.refusedKeys = {modSettings::ScrambleText(refusedKey)};
     const QString storedDuration =
-        lastReminder.isValid() ? platform::shortDateText(lastReminder) : Absent;
+        lastReminder.isValid() ? modUpdateReminder::StoredDateText(lastReminder) : Absent;
     settings.setValue("Duration", storedDuration);
     if (lastReminder.isValid()) {
         settings.setValue("Install", "-3");

@@ -54,11 +54,14 @@ QGroupBox* makeFrame(QWidget* container, const char* name, const QString& captio
     return frame;
 }
 
+// Fonts are set on every control: under the frames' style sheet the window's font no longer
+// reaches its children by itself.
 QLabel* makeLabel(QWidget* container, const QString& name, const QString& caption)
 {
     auto* label = new QLabel(caption, container);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
+    label->setFont(verdana(8.25));
     return label;
 }
 
@@ -67,6 +70,7 @@ QLineEdit* makeTextBox(QWidget* container, const char* name, QRect rect)
     auto* box = new QLineEdit(container);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(rect);
+    box->setFont(verdana(8.25));
     // A name pasted in is kept whole, however long.
     box->setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = box->palette();
@@ -239,7 +243,10 @@ void frmMain::createControls()
                                  [this](int& keyAscii) { txtNameFirst_KeyPress(keyAscii); });
     new platform::KeyPressFilter(txtNameLast,
                                  [this](int& keyAscii) { txtNameLast_KeyPress(keyAscii); });
+    // A change made by the program raises the handler as well as a pick; picking the entry that
+    // is already selected raises it too (bringing a frame forward twice is harmless).
     connect(cboName, &QComboBox::currentIndexChanged, this, &frmMain::cboName_Click);
+    connect(cboName, &QComboBox::activated, this, &frmMain::cboName_Click);
     connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
 }

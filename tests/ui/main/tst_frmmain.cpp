@@ -5,6 +5,7 @@
 #include "tests/support/Recorders.h"
 #include "ui/main/frmMain.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -136,6 +137,12 @@ void TestFrmMain::nicknameGivesReading()
 {
     chooseMode(1);
     QVERIFY(inFront("fraNickName"));
+    QCOMPARE(QApplication::focusWidget(), fixture_.control<QLineEdit>("txtNickName"));
+    // Picking the entry that is already chosen still puts the keyboard in the nickname box.
+    auto* selector = fixture_.control<QComboBox>("cboName");
+    selector->setFocus();
+    selector->showPopup();
+    QTest::keyClick(selector->view(), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), fixture_.control<QLineEdit>("txtNickName"));
     QTest::keyClicks(fixture_.control<QLineEdit>("txtNickName"), QStringLiteral("  Lee Ann  "));
     QTest::mouseClick(fixture_.control<QPushButton>("cmdProceed"), Qt::LeftButton);
@@ -449,33 +456,74 @@ void TestFrmMain::tabSkipsControlsBehind()
 void TestFrmMain::layout_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QRect>("twips");   // a width or height of 0: sized to its text
+    QTest::addColumn<double>("points"); // 0: the font is not the control's own concern
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("textColour"); // invalid: not checked
 
-    QTest::newRow("Label14") << "Label14" << QRect(120, 30, 5310, 435);
-    QTest::newRow("fraMain") << "fraMain" << QRect(25, 480, 5500, 4335);
-    QTest::newRow("fraResult") << "fraResult" << QRect(25, 480, 5500, 4335);
-    QTest::newRow("fraFullBrand") << "fraFullBrand" << QRect(23, 4815, 5500, 1000);
-    QTest::newRow("lblLabel 0") << "lblLabel_0" << QRect(435, 360, 4680, 855);
-    QTest::newRow("fraName") << "fraName" << QRect(975, 1560, 3600, 1800);
-    QTest::newRow("fraFullName") << "fraFullName" << QRect(120, 855, 3375, 800);
-    QTest::newRow("fraNickName") << "fraNickName" << QRect(120, 855, 3375, 800);
-    QTest::newRow("txtNameFirst") << "txtNameFirst" << QRect(120, 360, 1500, 345);
-    QTest::newRow("txtNameLast") << "txtNameLast" << QRect(1755, 360, 1500, 345);
-    QTest::newRow("txtNickName") << "txtNickName" << QRect(120, 240, 3100, 345);
-    QTest::newRow("cmdProceed") << "cmdProceed" << QRect(975, 3720, 3600, 375);
-    QTest::newRow("cmdBack") << "cmdBack" << QRect(975, 3720, 3600, 375);
-    QTest::newRow("lblResult 0") << "lblResult_0" << QRect(270, 360, 4995, 795);
-    QTest::newRow("lblResult 2") << "lblResult_2" << QRect(240, 1665, 5000, 1800);
+    const QColor any;
+    const QColor black(Qt::black);
+    QTest::newRow("Label14") << "Label14" << QRect(120, 30, 5310, 435) << 8.25 << true
+                             << QColor(0, 0, 255);
+    QTest::newRow("fraMain") << "fraMain" << QRect(25, 480, 5500, 4335) << 0.0 << false << any;
+    QTest::newRow("fraResult") << "fraResult" << QRect(25, 480, 5500, 4335) << 9.0 << true << any;
+    QTest::newRow("fraFullBrand") << "fraFullBrand" << QRect(23, 4815, 5500, 1000) << 0.0 << false
+                                  << any;
+    QTest::newRow("lblLabel 0") << "lblLabel_0" << QRect(435, 360, 4680, 855) << 8.25 << true
+                                << any;
+    QTest::newRow("fraName") << "fraName" << QRect(975, 1560, 3600, 1800) << 8.25 << true << any;
+    QTest::newRow("cboName") << "cboName" << QRect(120, 360, 3375, 0) << 9.75 << false << any;
+    QTest::newRow("fraFullName") << "fraFullName" << QRect(120, 855, 3375, 800) << 0.0 << false
+                                 << any;
+    QTest::newRow("fraNickName") << "fraNickName" << QRect(120, 855, 3375, 800) << 0.0 << false
+                                 << any;
+    QTest::newRow("lblLabel 3") << "lblLabel_3" << QRect(120, 120, 0, 0) << 8.25 << false << any;
+    QTest::newRow("lblLabel 5") << "lblLabel_5" << QRect(1755, 120, 0, 0) << 8.25 << false << any;
+    QTest::newRow("txtNameFirst") << "txtNameFirst" << QRect(120, 360, 1500, 345) << 8.25 << false
+                                  << black;
+    QTest::newRow("txtNameLast") << "txtNameLast" << QRect(1755, 360, 1500, 345) << 8.25 << false
+                                 << black;
+    QTest::newRow("txtNickName") << "txtNickName" << QRect(120, 240, 3100, 345) << 8.25 << false
+                                 << black;
+    QTest::newRow("cmdProceed") << "cmdProceed" << QRect(975, 3720, 3600, 375) << 8.25 << true
+                                << any;
+    QTest::newRow("cmdBack") << "cmdBack" << QRect(975, 3720, 3600, 375) << 8.25 << true << any;
+    QTest::newRow("lblResult 0") << "lblResult_0" << QRect(270, 360, 4995, 795) << 8.25 << true
+                                 << any;
+    QTest::newRow("lblResult 1") << "lblResult_1" << QRect(240, 1320, 0, 0) << 12.0 << true
+                                 << QColor(0, 0, 128);
+    QTest::newRow("lblResult 2") << "lblResult_2" << QRect(240, 1665, 5000, 1800) << 8.25 << false
+                                 << any;
 }
 
 void TestFrmMain::layout()
 {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(QColor, textColour);
+
     const QWidget* widget = fixture_.control<QWidget>(qPrintable(name));
-    QCOMPARE(widget->geometry(),
-             platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    const QRect expected = platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+    QCOMPARE(widget->pos(), expected.topLeft());
+    if (twips.width() > 0) {
+        QCOMPARE(widget->width(), expected.width());
+    }
+    if (twips.height() > 0) {
+        QCOMPARE(widget->height(), expected.height());
+    }
     QVERIFY(widget->isVisible());
+    if (points > 0) {
+        QCOMPARE(widget->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(widget->font().pointSizeF(), points);
+        QCOMPARE(widget->font().bold(), bold);
+    }
+    if (textColour.isValid()) {
+        const bool isTextBox = qobject_cast<const QLineEdit*>(widget) != nullptr;
+        QCOMPARE(widget->palette().color(isTextBox ? QPalette::Text : QPalette::WindowText),
+                 textColour);
+    }
     // The working area keeps its designed size below the menu bar.
     QCOMPARE(fixture_.window()->centralWidget()->size(),
              QSize(platform::twipsToPixels(5550), platform::twipsToPixels(5820)));
