@@ -15,12 +15,6 @@ set -euo pipefail
 program=$1
 download_address=$2
 
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
 command -v python3 >/dev/null 2>&1 || { echo "FAIL: python3 is needed to read the settings file"; exit 1; }
 
 title="Tarvo Viziv Ezezu Ruvera Dezaze"
@@ -29,69 +23,20 @@ main_title="^${title} v1\\.0\$"
 
 export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 
-work=$(mktemp -d)
-settings_file=""
-xvfb_pid=""
-program_pid=""
-stop_program() {
-    if [ -n "$program_pid" ]; then
-        kill "$program_pid" 2>/dev/null || true
-        wait "$program_pid" 2>/dev/null || true
-        program_pid=""
-    fi
-}
-cleanup() {
-    stop_program
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
+# shellcheck source=x11-harness.sh
+source "$(dirname "$0")/x11-harness.sh"
 stage="setting up"
-fail() {
-    echo "FAIL ($stage): $*"
-    if [ -s "$work/program.log" ]; then
-        echo "--- program output"
-        cat "$work/program.log"
-    fi
+settings_file=""
+describe_failure() {
     if [ -f "$settings_file" ]; then
         echo "--- settings file"
         cat -v "$settings_file"
     fi
-    exit 1
 }
-
-# Waits up to $2 tenths of a second for command $1 to succeed.
-wait_for() {
-    local condition=$1 tenths=$2
-    for ((i = 0; i < tenths; i++)); do
-        if eval "$condition"; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-mkdir -p "$work/bin" "$work/home" "$work/config" "$work/data" "$work/cache" "$work/tmp" \
-    "$work/runtime"
-chmod 700 "$work/runtime"
-record="$work/opened.txt"
 
 # The program keeps its settings in an INI file named after the executable, without extension.
 program_name=$(basename "$program")
 settings_file="$work/config/${program_name%.*}.conf"
-
-# One line per start: the number of arguments, then each argument in brackets.
-cat >"$work/bin/xdg-open" <<STANDIN
-#!/bin/sh
-{ printf '%s' "\$#"; for argument in "\$@"; do printf ' [%s]' "\$argument"; done; printf '\n'; } >>"$record"
-STANDIN
-chmod +x "$work/bin/xdg-open"
 
 # Reads and writes one entry of the [Settings] section the way the program stores it: every
 # character code of key and value raised by 71; in the file, the key's characters above ASCII are
@@ -184,39 +129,18 @@ store() {
     python3 "$work/settings.py" write "$settings_file" "$1" "$2" || fail "cannot write $1"
 }
 
-# Xvfb picks a free display number itself and writes it to descriptor 3. The program starts
-# several times: without -noreset the server resets whenever its last client leaves, and a start
-# that comes during the reset cannot connect.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for '[ -s "$work/display" ]' 100 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-display=":$(tr -d '[:space:]' <"$work/display")"
-export DISPLAY="$display"
-
 visible() {
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
 }
 
-start_program() {
+start() {
     : >"$record"
-    # No desktop environment is named, so Qt hands addresses to xdg-open.
-    env -u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
-        -u GNOME_DESKTOP_SESSION_ID -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY \
-        -u BROWSER -u DEFAULT_BROWSER \
-        QT_QPA_PLATFORM=xcb PATH="$work/bin:$PATH" HOME="$work/home" \
-        XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" \
-        XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
-        "$program" >"$work/program.log" 2>&1 &
-    program_pid=$!
-}
-
-still_running() {
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended on its own"
+    start_program "$program"
 }
 
 # A start that must show the main window without any prompt or page.
 expect_quiet_start() {
-    start_program
+    start
     local shown=0
     for ((i = 0; i < 300; i++)); do
         visible "$prompt_title" && fail "a window titled \"$title\" (the prompt) appeared"
@@ -247,7 +171,7 @@ expect_reminder() {
     store Duration "$old_date"
     [ "$(stored Duration)" = "$old_date" ] || fail "the rewritten date reads back as $(stored Duration)"
 
-    start_program
+    start
     local prompt=""
     for ((i = 0; i < 300; i++)); do
         visible "$main_title" && fail "the main window appeared with no prompt before it"

@@ -1,0 +1,100 @@
+# Shared by the end-to-end scripts, which source it: a virtual X display, a temporary home and
+# settings folder, and a stand-in for the desktop's URL handler (xdg-open) first on PATH that
+# appends one line per start to $record: the number of arguments, then each in brackets.
+#
+# Provides: $work, $record, fail, wait_for, start_program, stop_program, still_running. A script
+# may set $stage (named in failure messages) and define describe_failure to add to them.
+
+for tool in Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+record="$work/opened.txt"
+stage=""
+xvfb_pid=""
+program_pid=""
+
+stop_program() {
+    if [ -n "$program_pid" ]; then
+        kill "$program_pid" 2>/dev/null || true
+        wait "$program_pid" 2>/dev/null || true
+        program_pid=""
+    fi
+}
+
+cleanup() {
+    stop_program
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "FAIL${stage:+ ($stage)}: $*"
+    if [ -s "$work/program.log" ]; then
+        echo "--- program output"
+        cat "$work/program.log"
+    fi
+    if declare -F describe_failure >/dev/null; then
+        describe_failure
+    fi
+    exit 1
+}
+
+# Waits up to $2 tenths of a second for command $1 to succeed.
+wait_for() {
+    local condition=$1 tenths=$2
+    for ((i = 0; i < tenths; i++)); do
+        if eval "$condition"; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+mkdir -p "$work/bin" "$work/home" "$work/config" "$work/data" "$work/cache" "$work/tmp" \
+    "$work/runtime"
+chmod 700 "$work/runtime"
+: >"$record"
+
+cat >"$work/bin/xdg-open" <<STANDIN
+#!/bin/sh
+{ printf '%s' "\$#"; for argument in "\$@"; do printf ' [%s]' "\$argument"; done; printf '\n'; } >>"$record"
+STANDIN
+chmod +x "$work/bin/xdg-open"
+
+# Xvfb picks a free display number itself and writes it to descriptor 3. Without -noreset the
+# server resets whenever its last client leaves, and a program started during the reset cannot
+# connect.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for '[ -s "$work/display" ]' 100 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+export DISPLAY
+
+# Starts the program ($1) in the background with only temporary folders of its own.
+start_program() {
+    # No desktop environment is named, so Qt hands addresses to xdg-open.
+    env -u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
+        -u GNOME_DESKTOP_SESSION_ID -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY \
+        -u BROWSER -u DEFAULT_BROWSER \
+        QT_QPA_PLATFORM=xcb PATH="$work/bin:$PATH" HOME="$work/home" \
+        XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" \
+        XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
+        "$1" >"$work/program.log" 2>&1 &
+    program_pid=$!
+}
+
+still_running() {
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended on its own"
+}
