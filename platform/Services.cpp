@@ -68,6 +68,7 @@ RandomSource& Services::random()
 {
     return randomSlot().get();
 }
+
 SettingsStore& Services::settingsStore()
 {
     return settingsStoreSlot().get();
@@ -89,6 +90,7 @@ void Services::setRandom(RandomSource* replacement)
 {
     randomSlot().set(replacement);
 }
+
 void Services::setSettingsStore(SettingsStore* replacement)
 {
     settingsStoreSlot().set(replacement);

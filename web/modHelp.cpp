@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 #include "platform/SingleByteCodePage.h"
+#include "platform/Text.h"
 #include "web/Hosts.h"
 
 #include <string_view>
@@ -9,14 +10,9 @@
 namespace modHelp {
 namespace {
 
-QString fromView(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void openPage(std::string_view host, std::string_view path)
 {
-    OpenPageUrl(QStringLiteral("http://") + fromView(host) + fromView(path));
+    OpenPageUrl(QStringLiteral("http://") + platform::fromUtf8(host) + platform::fromUtf8(path));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/RegionalDate.h"
 #include "platform/Services.h"
+#include "platform/Text.h"
 #include "tests/support/Recorders.h"
 #include "web/Hosts.h"
 
@@ -20,7 +21,7 @@ constexpr int PromptStyle = 68;
 
 QString downloadPage()
 {
-    return QStringLiteral("http://") + QString::fromLatin1(web::ProductSiteHost.data()) +
+    return QStringLiteral("http://") + platform::fromUtf8(web::ProductSiteHost) +
            QStringLiteral("/download-tarvo-free-viziv-ezezu-ruvera-dezaze.html");
 }
 

@@ -1,3 +1,4 @@
+#include "platform/Text.h"
 #include "tests/support/Recorders.h"
 #include "web/Hosts.h"
 #include "web/modHelp.h"
@@ -8,11 +9,6 @@
 namespace {
 
 using Launcher = void (*)();
-
-QString host(std::string_view name)
-{
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 } // namespace
 
@@ -51,12 +47,13 @@ void TestModHelp::launcherOpensItsPage_data()
     QTest::addColumn<Launcher>("launcher");
     QTest::addColumn<QString>("address");
 
-    const QString product = QStringLiteral("http://") + host(web::ProductSiteHost);
-    const QString help = QStringLiteral("http://") + host(web::PublisherHelpHost);
+    const QString product = QStringLiteral("http://") + platform::fromUtf8(web::ProductSiteHost);
+    const QString help = QStringLiteral("http://") + platform::fromUtf8(web::PublisherHelpHost);
     QTest::newRow("online help") << Launcher(&modHelp::OpenOnlineHelpPage)
                                  << product + "/tarvo-free-viziv-ezezu-ruvera-dezaze-help.html";
-    QTest::newRow("publisher home") << Launcher(&modHelp::OpenPublisherHomePage)
-                                    << QStringLiteral("http://") + host(web::PublisherSiteHost);
+    QTest::newRow("publisher home")
+        << Launcher(&modHelp::OpenPublisherHomePage)
+        << QStringLiteral("http://") + platform::fromUtf8(web::PublisherSiteHost);
     QTest::newRow("download") << Launcher(&modHelp::OpenDownloadPage)
                               << product + "/download-tarvo-free-viziv-ezezu-ruvera-dezaze.html";
     QTest::newRow("donate") << Launcher(&modHelp::OpenDonatePage) << help + "/donate.html";
@@ -65,7 +62,8 @@ void TestModHelp::launcherOpensItsPage_data()
     QTest::newRow("co-brand") << Launcher(&modHelp::OpenCoBrandPage) << help + "/co-brand.html";
     QTest::newRow("software catalogue")
         << Launcher(&modHelp::OpenSoftwaresPage)
-        << QStringLiteral("http://www.") + host(web::PublisherSiteHost) + "/quorelsoftwares";
+        << QStringLiteral("http://www.") + platform::fromUtf8(web::PublisherSiteHost) +
+               "/quorelsoftwares";
 }
 
 void TestModHelp::launcherOpensItsPage()
@@ -88,7 +86,7 @@ void TestModHelp::publisherHomeEndsAtTheHost()
     QCOMPARE(recorders_->urlOpener.opened.size(), 1);
     const QString opened = recorders_->urlOpener.opened.constFirst();
     QVERIFY2(!opened.endsWith(QLatin1Char('/')), qPrintable(opened));
-    QVERIFY(opened.endsWith(host(web::PublisherSiteHost)));
+    QVERIFY(opened.endsWith(platform::fromUtf8(web::PublisherSiteHost)));
     // The "www." form belongs to the catalogue page only.
     QVERIFY(!opened.contains(QStringLiteral("www.")));
 }

@@ -109,9 +109,8 @@ platform::LinkLabel* makeBannerLink(QWidget* container, const char* name, const 
     link->setFont(font);
     QPalette palette = link->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    palette.setColor(QPalette::Window, Qt::white);
     link->setPalette(palette);
-    link->setAutoFillBackground(true);
+    paintWhite(link);
     return link;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/LinkLabel.h"
+#include "platform/Text.h"
 #include "platform/Twips.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/Recorders.h"
@@ -19,11 +20,6 @@
 #include <memory>
 
 namespace {
-
-QString text(std::string_view value)
-{
-    return QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size()));
-}
 
 // What one showing of the box looked like while it was up.
 struct Showing
@@ -123,7 +119,7 @@ void TestFrmAbout::controls_data()
         << QRect(90, 1800, 5805, 675) << true << 8.25 << QColor(255, 128, 0) << none;
     QTest::newRow("lblHomePage") << "lblHomePage"
                                  << QStringLiteral("Click here to visit http://www.") +
-                                        text(web::PublisherSiteHost)
+                                        platform::fromUtf8(web::PublisherSiteHost)
                                  << QRect(1845, 1245, 4050, 195) << false << 8.25 << blue << none;
     QTest::newRow("lblCobrand") << "lblCobrand"
                                 << "Click here for more details" << QRect(3600, 2475, 2295, 195)

@@ -1,5 +1,6 @@
 #include "engine/CurrentReading.h"
 #include "engine/InterpretationCatalogue.h"
+#include "platform/Text.h"
 #include "platform/Twips.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/Recorders.h"
@@ -26,9 +27,8 @@ constexpr int StopOk = 16;
 
 QString paragraph(int number)
 {
-    const auto text =
-        modVizivEzezuRuveraDezaze::InterpretationText(static_cast<std::int16_t>(number));
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return platform::fromUtf8(
+        modVizivEzezuRuveraDezaze::InterpretationText(static_cast<std::int16_t>(number)));
 }
 
 } // namespace
@@ -122,7 +122,7 @@ void TestFrmMain::fullNameGivesReadingWithAccessKey()
     // An access key presses its button visibly, so the click lands a moment later.
     QTRY_VERIFY(inFront("fraResult"));
     QVERIFY(fixture_.recorders().messageBoxes.shown.isEmpty());
-    QCOMPARE(resultText(0), QString::fromUtf8(modVizivEzezuRuveraDezaze::GeneralNote.data()));
+    QCOMPARE(resultText(0), platform::fromUtf8(modVizivEzezuRuveraDezaze::GeneralNote));
     QCOMPARE(resultText(1), QStringLiteral("Your Viziv Ezezu Ruvera Dezaze is 11"));
     QCOMPARE(resultText(2), paragraph(11));
     QVERIFY(resultText(2) != paragraph(2));
@@ -405,7 +405,7 @@ void TestFrmMain::nextReadingReplacesEverything()
     QTest::mouseClick(fixture_.control<QPushButton>("cmdProceed"), Qt::LeftButton);
 
     QVERIFY(inFront("fraResult"));
-    QCOMPARE(resultText(0), QString::fromUtf8(modVizivEzezuRuveraDezaze::GeneralNote.data()));
+    QCOMPARE(resultText(0), platform::fromUtf8(modVizivEzezuRuveraDezaze::GeneralNote));
     QCOMPARE(resultText(1), QStringLiteral("Your Viziv Ezezu Ruvera Dezaze is 0"));
     QCOMPARE(resultText(2), QString());
     QCOMPARE(modVizivEzezuRuveraDezaze::currentReading().interpretationText, std::string());

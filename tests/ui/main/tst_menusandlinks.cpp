@@ -1,4 +1,5 @@
 #include "platform/LinkLabel.h"
+#include "platform/Text.h"
 #include "platform/Twips.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/Recorders.h"
@@ -19,24 +20,21 @@
 
 namespace {
 
-QString text(std::string_view value)
-{
-    return QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size()));
-}
-
 QString productPage(const char* path)
 {
-    return QStringLiteral("http://") + text(web::ProductSiteHost) + QLatin1String(path);
+    return QStringLiteral("http://") + platform::fromUtf8(web::ProductSiteHost) +
+           QLatin1String(path);
 }
 
 QString helpPage(const char* path)
 {
-    return QStringLiteral("http://") + text(web::PublisherHelpHost) + QLatin1String(path);
+    return QStringLiteral("http://") + platform::fromUtf8(web::PublisherHelpHost) +
+           QLatin1String(path);
 }
 
 QString publisherHome()
 {
-    return QStringLiteral("http://") + text(web::PublisherSiteHost);
+    return QStringLiteral("http://") + platform::fromUtf8(web::PublisherSiteHost);
 }
 
 // Counts the close requests a window receives.
@@ -286,7 +284,8 @@ void TestMenusAndLinks::linkLabelsLook_data()
     QTest::newRow("Label14") << "Label14"
                              << QStringLiteral("The Most Popular Online Quorel Discussion Forum. "
                                                "Click Here To Visit www.") +
-                                    text(web::PublisherSiteDisplayName) + QStringLiteral(" Now.")
+                                    platform::fromUtf8(web::PublisherSiteDisplayName) +
+                                    QStringLiteral(" Now.")
                              << QRect(120, 30, 5310, 435);
     // One ampersand shown for the doubled one; the double spaces stay.
     QTest::newRow("lblCobrand")
