@@ -13,6 +13,7 @@ PACKAGES=(
     libbenchmark-dev
     xvfb xauth x11-utils xdotool openbox
     locales fonts-dejavu-core python3
+    dpkg-dev desktop-file-utils appstream lintian
 )
 
 missing=()

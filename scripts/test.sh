@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs them all through CTest.
+# UndefinedBehaviorSanitizer) and runs them all through CTest; then builds the Debian package as
+# scripts/package.sh does and runs the checks of the install and the package through CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +21,6 @@ run_suite build-check
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_suite build-asan -DTVE_SANITIZE=ON -DTVE_BUILD_BENCH=OFF
+echo "== Debian package =="
+bash scripts/package.sh -DTVE_PACKAGE_TESTS=ON
+(cd build-package && ctest --output-on-failure --timeout 300)
