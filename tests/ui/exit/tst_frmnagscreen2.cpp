@@ -2,6 +2,7 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
+#include "tests/support/ExitScreen.h"
 #include "tests/support/Recorders.h"
 #include "ui/exit/frmNagScreen2.h"
 #include "web/Hosts.h"
@@ -72,11 +73,7 @@ private:
 
     template <typename T = QWidget> T* control(const char* name) const
     {
-        auto* found = screen_->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            qFatal("no control named %s", name);
-        }
-        return found;
+        return testsupport::controlOf<T>(*screen_, name);
     }
 
     std::unique_ptr<testsupport::ScopedRecorders> recorders_;
@@ -96,10 +93,7 @@ void TestFrmNagScreen2::cleanup()
 
 frmNagScreen2& TestFrmNagScreen2::openScreen()
 {
-    screen_ = std::make_unique<frmNagScreen2>();
-    // The screen deletes itself once closed; here the test owns it.
-    screen_->setAttribute(Qt::WA_DeleteOnClose, false);
-    screen_->show();
+    screen_ = testsupport::showExitScreen();
     return *screen_;
 }
 

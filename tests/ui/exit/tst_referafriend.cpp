@@ -1,4 +1,5 @@
 #include "platform/Text.h"
+#include "tests/support/ExitScreen.h"
 #include "tests/support/Recorders.h"
 #include "ui/exit/frmNagScreen2.h"
 #include "ui/exit/modTellAFriend.h"
@@ -115,11 +116,7 @@ private:
 
     template <typename T = QWidget> T* control(const char* name) const
     {
-        auto* found = screen_->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            qFatal("no control named %s", name);
-        }
-        return found;
+        return testsupport::controlOf<T>(*screen_, name);
     }
 
     std::unique_ptr<testsupport::ScopedRecorders> recorders_;
@@ -144,10 +141,7 @@ void TestReferAFriend::cleanup()
 
 frmNagScreen2& TestReferAFriend::openScreen()
 {
-    screen_ = std::make_unique<frmNagScreen2>();
-    // The screen deletes itself once closed; here the test owns it.
-    screen_->setAttribute(Qt::WA_DeleteOnClose, false);
-    screen_->show();
+    screen_ = testsupport::showExitScreen();
     return *screen_;
 }
 
