@@ -9,6 +9,9 @@ void DesktopUrlOpener::open(const QString& address)
 {
     // The desktop's handler is started with the address as one argument, never through a shell,
     // so whatever the address holds stays data. Its answer is deliberately ignored.
+    // An address in the encoded form the toolkit writes itself (upper-case escapes, lower-case
+    // scheme and host, no escape for a letter, digit or "-._~") reaches the handler byte for byte;
+    // the tolerant reading only escapes what an address cannot carry as it stands, such as a blank.
     static_cast<void>(QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode)));
 }
 

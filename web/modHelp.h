@@ -6,8 +6,11 @@
 // whether the browser started is never known and a failure is never shown.
 namespace modHelp {
 
-// Hands a complete address to the desktop's handler as it is, after conversion to the
-// single-byte code page. Adds nothing, escapes nothing, checks nothing.
+// Hands a complete address to the desktop's handler after conversion to the single-byte code page
+// (a character beyond it becomes "?"). It adds nothing and checks nothing, and it does not encode
+// values: whoever puts what a user typed into an address percent-encodes it first, as the
+// refer-a-friend request does, and such an address reaches the handler byte for byte. Only what no
+// address may carry as it stands, a blank for instance, is escaped on the way (a blank as %20).
 void OpenPageUrl(const QString& url);
 
 void OpenOnlineHelpPage();

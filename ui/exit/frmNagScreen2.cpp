@@ -3,25 +3,31 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/FitText.h"
 #include "platform/Fonts.h"
+#include "platform/KeyPressFilter.h"
 #include "platform/LinkLabel.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
 #include "resources/ProgramIcon.h"
+#include "ui/exit/modTellAFriend.h"
 #include "web/Hosts.h"
 #include "web/modHelp.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -32,6 +38,7 @@ using platform::verdana;
 constexpr int ClientWidth = 11115;
 constexpr int ClientHeight = 4725;
 constexpr int IconPixels = 32;
+constexpr int CodeBlank = 32;
 
 // The colours the screen was drawn with, given as blue-green-red values.
 QColor fromBgr(unsigned value)
@@ -90,6 +97,40 @@ QLabel* makeLabel(QWidget* container, const char* name, const QString& caption, 
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(font);
     return label;
+}
+
+// A prompted field of the refer-a-friend panel: it starts out showing its prompt, which also
+// names it for assistive technology. Whatever is typed or pasted is kept whole, however long.
+QLineEdit* makePromptedField(QWidget* container, const char* name, QLatin1StringView prompt,
+                             QRect rect)
+{
+    auto* box = new QLineEdit(prompt, container);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(rect);
+    box->setFont(verdana(8.25));
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setAccessibleName(prompt);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
+    return box;
+}
+
+// Focus handlers: receiving the focus clears a field that shows its prompt (blanks around it
+// do not count); losing it puts the prompt back into a field left empty or holding only blanks.
+// Trimming removes the blank and nothing else; the comparison is exact, letter case included.
+void clearPrompt(QLineEdit* box, QLatin1StringView prompt)
+{
+    if (platform::trimBlanks(box->text()) == prompt) {
+        box->setText(QString());
+    }
+}
+
+void restorePrompt(QLineEdit* box, QLatin1StringView prompt)
+{
+    if (platform::trimBlanks(box->text()).isEmpty()) {
+        box->setText(prompt);
+    }
 }
 
 QGroupBox* makeFrame(QWidget* form, const char* name, const QString& caption, QRect rect)
@@ -202,12 +243,59 @@ void frmNagScreen2::createControls()
     setTextColour(lblGoToHome, Yellow);
     platform::shrinkFontToFit(lblGoToHome);
 
-    // The button holds the focus when the screen first shows; the check box comes next.
+    createReferAFriendPanel();
+
+    // The button holds the focus when the screen first shows; the check box comes next, then the
+    // refer-a-friend panel.
     QWidget::setTabOrder(cmdClose, Check1);
+    QWidget::setTabOrder(Check1, txtName);
+    QWidget::setTabOrder(txtName, cmdSubmit);
+    QWidget::setTabOrder(cmdSubmit, txtEmail);
+    QWidget::setTabOrder(txtEmail, txtFriendEmail);
+    QWidget::setTabOrder(txtFriendEmail, txtFriendName);
+    QWidget::setTabOrder(txtFriendName, txtMessage);
 
     connect(Check1, &QCheckBox::stateChanged, this, &frmNagScreen2::Check1_Click);
     connect(lblGoToHome, &platform::LinkLabel::clicked, this, &frmNagScreen2::lblGoToHome_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
+}
+
+void frmNagScreen2::createReferAFriendPanel()
+{
+    using namespace modTellAFriend;
+
+    txtName = makePromptedField(Frame2, "txtName", NamePrompt, twipsRect(85, 360, 3375, 285));
+    cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
+    cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
+    cmdSubmit->setGeometry(twipsRect(1920, 1080, 3375, 285));
+    cmdSubmit->setFont(verdana(8.25, true));
+    cmdSubmit->setAccessibleName(QStringLiteral("Refer A Friend Now"));
+    txtEmail = makePromptedField(Frame2, "txtEmail", EmailPrompt, twipsRect(3600, 360, 3375, 285));
+    txtFriendEmail = makePromptedField(Frame2, "txtFriendEmail", FriendEmailPrompt,
+                                       twipsRect(3600, 720, 3375, 285));
+    txtFriendName =
+        makePromptedField(Frame2, "txtFriendName", FriendNamePrompt, twipsRect(85, 720, 3375, 285));
+
+    // The message field lies below the frame's visible area, so it is never seen; it still takes
+    // part in the Tab order. It starts out as the prompt followed by a line end, which is not
+    // taken for the prompt.
+    txtMessage = new QPlainTextEdit(Frame2);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setGeometry(twipsRect(4800, 3600, 1815, 495));
+    txtMessage->setFont(verdana(8.25));
+    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMessage->setTabChangesFocus(true);
+    txtMessage->setAccessibleName(MessagePrompt);
+    txtMessage->setPlainText(MessagePrompt + QStringLiteral("\r\n"));
+
+    for (QWidget* field : std::initializer_list<QWidget*>{txtName, txtEmail, txtFriendEmail,
+                                                          txtFriendName, txtMessage}) {
+        field->installEventFilter(this);
+    }
+    new platform::KeyPressFilter(txtEmail, [this](int& keyAscii) { txtEmail_KeyPress(keyAscii); });
+    new platform::KeyPressFilter(txtFriendEmail,
+                                 [this](int& keyAscii) { txtFriendEmail_KeyPress(keyAscii); });
+    connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
 }
 
 QString frmNagScreen2::SupportMessage(int index)
@@ -272,4 +360,157 @@ void frmNagScreen2::lblGoToHome_Click()
 void frmNagScreen2::cmdClose_Click()
 {
     modHelp::EndProgram();
+}
+
+bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool in = event->type() == QEvent::FocusIn;
+    if (!in && event->type() != QEvent::FocusOut) {
+        return QWidget::eventFilter(watched, event);
+    }
+    // Only a move of the focus between controls counts: not the whole window losing or regaining
+    // the keyboard (to a message box, say, or another program), nor a context menu opening.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+        return QWidget::eventFilter(watched, event);
+    }
+    using Handler = void (frmNagScreen2::*)();
+    struct FocusHandlers
+    {
+        QObject* field;
+        Handler gotFocus;
+        Handler lostFocus;
+    };
+    const std::array<FocusHandlers, 5> fields{{
+        {txtName, &frmNagScreen2::txtName_GotFocus, &frmNagScreen2::txtName_LostFocus},
+        {txtEmail, &frmNagScreen2::txtEmail_GotFocus, &frmNagScreen2::txtEmail_LostFocus},
+        {txtFriendName, &frmNagScreen2::txtFriendName_GotFocus,
+         &frmNagScreen2::txtFriendName_LostFocus},
+        {txtFriendEmail, &frmNagScreen2::txtFriendEmail_GotFocus,
+         &frmNagScreen2::txtFriendEmail_LostFocus},
+        {txtMessage, &frmNagScreen2::txtMessage_GotFocus, &frmNagScreen2::txtMessage_LostFocus},
+    }};
+    for (const FocusHandlers& handlers : fields) {
+        if (handlers.field == watched) {
+            (this->*(in ? handlers.gotFocus : handlers.lostFocus))();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmNagScreen2::txtName_GotFocus()
+{
+    clearPrompt(txtName, modTellAFriend::NamePrompt);
+}
+
+void frmNagScreen2::txtEmail_GotFocus()
+{
+    clearPrompt(txtEmail, modTellAFriend::EmailPrompt);
+}
+
+void frmNagScreen2::txtFriendName_GotFocus()
+{
+    clearPrompt(txtFriendName, modTellAFriend::FriendNamePrompt);
+}
+
+void frmNagScreen2::txtFriendEmail_GotFocus()
+{
+    clearPrompt(txtFriendEmail, modTellAFriend::FriendEmailPrompt);
+}
+
+void frmNagScreen2::txtMessage_GotFocus()
+{
+    if (platform::trimBlanks(messageText()) == modTellAFriend::MessagePrompt) {
+        txtMessage->setPlainText(QString());
+    }
+}
+
+void frmNagScreen2::txtName_LostFocus()
+{
+    restorePrompt(txtName, modTellAFriend::NamePrompt);
+}
+
+void frmNagScreen2::txtEmail_LostFocus()
+{
+    restorePrompt(txtEmail, modTellAFriend::EmailPrompt);
+}
+
+void frmNagScreen2::txtFriendName_LostFocus()
+{
+    restorePrompt(txtFriendName, modTellAFriend::FriendNamePrompt);
+}
+
+void frmNagScreen2::txtFriendEmail_LostFocus()
+{
+    restorePrompt(txtFriendEmail, modTellAFriend::FriendEmailPrompt);
+}
+
+void frmNagScreen2::txtMessage_LostFocus()
+{
+    // The bare prompt, without the line end the field started out with.
+    if (platform::trimBlanks(messageText()).isEmpty()) {
+        txtMessage->setPlainText(modTellAFriend::MessagePrompt);
+    }
+}
+
+QString frmNagScreen2::messageText() const
+{
+    // Every line end reads as a carriage return and a line feed, however it was typed or pasted.
+    // The raw text keeps non-breaking spaces, which the plain-text view would turn into blanks.
+    QString text = txtMessage->document()->toRawText();
+    for (const QChar lineEnd : {QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)}) {
+        text.replace(lineEnd, QStringLiteral("\r\n"));
+    }
+    return text;
+}
+
+void frmNagScreen2::txtEmail_KeyPress(int& keyAscii)
+{
+    refuseBlank(keyAscii, txtEmail);
+}
+
+void frmNagScreen2::txtFriendEmail_KeyPress(int& keyAscii)
+{
+    refuseBlank(keyAscii, txtFriendEmail);
+}
+
+void frmNagScreen2::refuseBlank(int& keyAscii, QLineEdit* box)
+{
+    // Only typed blanks are caught; a pasted address keeps whatever it holds.
+    if (keyAscii != CodeBlank) {
+        return;
+    }
+    platform::MsgBox(QStringLiteral("Email Address Cannot Contain Space"),
+                     platform::MsgBoxStyle::Critical);
+    keyAscii = 0;
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+void frmNagScreen2::cmdSubmit_Click()
+{
+    using namespace modTellAFriend;
+    using platform::trimBlanks;
+
+    // Captured on every press, before any check.
+    strReferrerName = trimBlanks(txtName->text());
+    strReferrerEmail = trimBlanks(txtEmail->text());
+    strReferralMessage = trimBlanks(messageText());
+    strFriendName = trimBlanks(txtFriendName->text());
+    strFriendEmail = trimBlanks(txtFriendEmail->text());
+
+    // Exact comparison: the same address in other letters counts as distinct.
+    if (strReferrerEmail == strFriendEmail) {
+        platform::MsgBox(QStringLiteral("Please Enter Distinct Email Addresses"),
+                         platform::MsgBoxStyle::Critical);
+        return;
+    }
+    // Only whether an "@" and a "." stand somewhere in each address is looked at.
+    for (const QChar required : {QLatin1Char('@'), QLatin1Char('.')}) {
+        if (!strReferrerEmail.contains(required) || !strFriendEmail.contains(required)) {
+            platform::MsgBox(QStringLiteral("Please Enter Proper Email Address"),
+                             platform::MsgBoxStyle::Critical);
+            return;
+        }
+    }
+    SendReferral();
 }

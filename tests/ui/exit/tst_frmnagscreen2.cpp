@@ -2,6 +2,7 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
+#include "tests/support/ExitScreen.h"
 #include "tests/support/Recorders.h"
 #include "ui/exit/frmNagScreen2.h"
 #include "web/Hosts.h"
@@ -11,6 +12,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -70,11 +73,7 @@ private:
 
     template <typename T = QWidget> T* control(const char* name) const
     {
-        auto* found = screen_->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            qFatal("no control named %s", name);
-        }
-        return found;
+        return testsupport::controlOf<T>(*screen_, name);
     }
 
     std::unique_ptr<testsupport::ScopedRecorders> recorders_;
@@ -94,10 +93,7 @@ void TestFrmNagScreen2::cleanup()
 
 frmNagScreen2& TestFrmNagScreen2::openScreen()
 {
-    screen_ = std::make_unique<frmNagScreen2>();
-    // The screen deletes itself once closed; here the test owns it.
-    screen_->setAttribute(Qt::WA_DeleteOnClose, false);
-    screen_->show();
+    screen_ = testsupport::showExitScreen();
     return *screen_;
 }
 
@@ -160,6 +156,32 @@ void TestFrmNagScreen2::controls_data()
                                  << "Click Here To Visit Quorel Softwares"
                                  << QRect(75, 4250, 3585, 210) << 9.0 << true
                                  << QColor(255, 255, 0);
+    // The refer-a-friend panel.
+    QTest::newRow("txtName") << "txtName"
+                             << "Frame2"
+                             << "Your Name" << QRect(85, 360, 3375, 285) << 8.25 << false
+                             << QColor();
+    QTest::newRow("cmdSubmit") << "cmdSubmit"
+                               << "Frame2"
+                               << "Refer A Friend &Now" << QRect(1920, 1080, 3375, 285) << 8.25
+                               << true << QColor();
+    QTest::newRow("txtEmail") << "txtEmail"
+                              << "Frame2"
+                              << "Your Email Address" << QRect(3600, 360, 3375, 285) << 8.25
+                              << false << QColor();
+    QTest::newRow("txtFriendEmail")
+        << "txtFriendEmail"
+        << "Frame2"
+        << "Friend's Email Address" << QRect(3600, 720, 3375, 285) << 8.25 << false << QColor();
+    QTest::newRow("txtFriendName")
+        << "txtFriendName"
+        << "Frame2"
+        << "Friend's Name" << QRect(85, 720, 3375, 285) << 8.25 << false << QColor();
+    // The prompt and a line end, 14 characters.
+    QTest::newRow("txtMessage") << "txtMessage"
+                                << "Frame2"
+                                << "Your Message\r\n"
+                                << QRect(4800, 3600, 1815, 495) << 8.25 << false << QColor();
 }
 
 void TestFrmNagScreen2::controls()
@@ -188,6 +210,11 @@ void TestFrmNagScreen2::controls()
             shown = button->text();
         } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
             shown = frame->title();
+        } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            shown = box->text();
+        } else if (auto* message = qobject_cast<QPlainTextEdit*>(widget)) {
+            // Read back with line ends as CR LF, as the program reads it.
+            shown = message->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         }
         QCOMPARE(shown, caption);
     }
@@ -322,8 +349,12 @@ void TestFrmNagScreen2::focusAndTabOrder()
     QVERIFY(QTest::qWaitForWindowActive(&screen));
 
     QCOMPARE(screen.focusWidget(), control("cmdClose"));
-    QTest::keyClick(&screen, Qt::Key_Tab);
-    QCOMPARE(screen.focusWidget(), control("Check1"));
+    // Then the refer-a-friend panel, the unseen message field last, and round again.
+    for (const char* next : {"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail",
+                             "txtFriendName", "txtMessage", "cmdClose"}) {
+        QTest::keyClick(screen.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(screen.focusWidget(), control(next));
+    }
 }
 
 void TestFrmNagScreen2::checkBoxActsAsALink_data()

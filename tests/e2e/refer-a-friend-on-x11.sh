@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# Runs the real program on a virtual X display with a window manager and a stand-in for the
+# desktop's URL handler (xdg-open) first on PATH that records its arguments, and refers a friend
+# from the exit screen with the keyboard alone:
+#   1. Alt+F4 closes the main window; the exit screen is activated;
+#   2. "Refer A Friend &Now" (Alt+N) with the fields untouched shows a message box and opens
+#      nothing; a blank typed into the e-mail field shows one too, and the blank is dropped;
+#   3. names holding shell syntax ("$(touch pwned)", "a; touch pwned2", back quotes), an address
+#      with "+", and a two-line message with "&", "#", "%", "=", "?" and accented letters are
+#      typed through the Tab order, the message into the field that is never seen;
+#   4. Alt+N, twice: the handler is started once per press, each time with one argument that
+#      decodes to exactly the typed values, in the order taf1 to taf6;
+#   5. no file was created and the program is still running.
+# Settings, runtime files, the home folder and the working folder are temporary.
+#
+# Usage: refer-a-friend-on-x11.sh PROGRAM REFERRAL_PAGE PRODUCT_SITE
+set -euo pipefail
+
+program=$(realpath "$1")
+referral_page=$2
+product_site=$3
+
+command -v python3 >/dev/null 2>&1 || { echo "FAIL: python3 is needed to decode the address"; exit 1; }
+
+title="Tarvo Viziv Ezezu Ruvera Dezaze"
+message_title="^${title}\$"
+window_title="^${title} v1\\.0\$"
+
+# Typed text: Latin-1 letters as xdotool types them, as UTF-8.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+# shellcheck source=x11-harness.sh
+source "$(dirname "$0")/x11-harness.sh"
+start_window_manager
+
+describe_failure() {
+    echo "--- URL handler record"
+    cat -A "$record"
+}
+
+windows_titled() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null || true
+}
+
+# Waits for exactly one visible window titled $1 and prints its id.
+the_window() {
+    local pattern=$1
+    wait_for '[ "$(windows_titled "$pattern" | grep -c .)" -eq 1 ]' 150 || return 1
+    windows_titled "$pattern"
+}
+
+no_window() {
+    local pattern=$1
+    wait_for '[ -z "$(windows_titled "$pattern")" ]' 100
+}
+
+type_text() {
+    xdotool type --delay 30 -- "$1"
+    sleep 0.3
+}
+
+key() {
+    xdotool key --clearmodifiers "$@"
+    sleep 0.3
+}
+
+# Answers the message box that must now be up with Return.
+answer_message_box() {
+    local box
+    box=$(the_window "$message_title") || fail "no message box appeared ($1)"
+    xdotool windowactivate --sync "$box" 2>/dev/null || true
+    key Return
+    no_window "$message_title" || fail "the message box stayed ($1)"
+}
+
+# Any file the typed shell syntax could create would land in the working folder or the home.
+mkdir -p "$work/cwd"
+cd "$work/cwd"
+
+stage="to the exit screen"
+start_program "$program"
+main=$(the_window "$window_title") || fail "the main window did not appear"
+xdotool windowactivate --sync "$main"
+sleep 0.3
+key alt+F4
+wait_for '! xdotool getwindowname "$main" >/dev/null 2>&1' 100 || fail "the main window stayed"
+exit_screen=$(the_window "$window_title") || fail "no single exit screen appeared"
+xdotool windowactivate --sync "$exit_screen"
+sleep 0.5
+
+stage="a press with the fields untouched"
+# The focus starts on "E&xit"; Alt+N presses "Refer A Friend &Now".
+key alt+n
+answer_message_box "the fields untouched"
+[ ! -s "$record" ] || fail "a page was opened for untouched fields"
+
+name='Ann $(touch pwned) & "Co"'
+email='ann+news@example.org'
+friend_email='friend@example.net'
+friend_name='a; touch pwned2 `touch pwned3` #1'
+message_line_1='Hi & welcome #1 = 100%?'
+message_line_2='Renée says: ça va'
+
+stage="typing the referral"
+# The access key pressed the button without taking the focus from "E&xit": Tab, Tab reaches the
+# name past the check box, and the name clears its prompt on the way in.
+key Tab Tab
+type_text "$name"
+key Tab Tab
+type_text "${email%%+*}"
+key space
+answer_message_box "a blank typed into the e-mail address"
+xdotool windowactivate --sync "$exit_screen" 2>/dev/null || true
+type_text "+${email#*+}"
+key Tab
+type_text "$friend_email"
+key Tab
+type_text "$friend_name"
+# On into the message field below the frame, which starts as the prompt and a line end.
+key Tab ctrl+a
+type_text "$message_line_1"
+key Return
+type_text "$message_line_2"
+
+stage="two presses"
+key alt+n
+wait_for '[ "$(wc -l <"$record")" -ge 1 ]' 150 || fail "the first valid press opened nothing"
+no_window "$message_title" || fail "a valid press showed a message"
+key alt+n
+wait_for '[ "$(wc -l <"$record")" -ge 2 ]' 150 || fail "the second press opened nothing"
+# Anything started late would show up here.
+sleep 1
+still_running
+[ "$(wc -l <"$record")" -eq 2 ] || fail "the handler was started $(wc -l <"$record") times"
+
+stage="what the handler received"
+# Each line: the number of arguments, then each argument in brackets.
+python3 - "$record" "$referral_page" "$name" "$email" \
+    "${message_line_1}"$'\r\n'"${message_line_2}" "$friend_name" "$friend_email" \
+    "$product_site" <<'CHECK' || fail "the address does not carry what was typed"
+import sys
+from urllib.parse import unquote
+
+record, page, *typed = sys.argv[1:]
+lines = open(record, encoding="utf-8", newline="\n").read().split("\n")[:-1]
+for line in lines:
+    count, _, argument = line.partition(" ")
+    if count != "1" or not (argument.startswith("[") and argument.endswith("]")):
+        sys.exit("not one argument: %r" % line)
+    address = argument[1:-1]
+    if not all(33 <= ord(c) < 127 for c in address):
+        sys.exit("characters left unescaped: %r" % address)
+    start, _, query = address.partition("?")
+    if start != page:
+        sys.exit("page %r instead of %r" % (start, page))
+    pairs = [item.partition("=") for item in query.split("&")]
+    received = [(key, unquote(value, errors="strict")) for key, _, value in pairs]
+    expected = [("taf%d" % n, value) for n, value in enumerate(typed, 1)]
+    if received != expected:
+        sys.exit("received %r\ninstead of %r" % (received, expected))
+    print("PASS: one argument, %s\n  decoded: %r" % (address, received))
+CHECK
+
+stage="nothing run"
+created=$(find "$work" -name 'pwned*' -print)
+[ -z "$created" ] || fail "typed shell syntax created $created"
+still_running
+
+echo "PASS: untouched fields and a typed blank got their messages; two valid presses started the
+URL handler twice with one argument each, decoding to exactly the typed values; no file created"
