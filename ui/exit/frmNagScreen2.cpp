@@ -1,6 +1,7 @@
 #include "ui/exit/frmNagScreen2.h"
 
 #include "platform/ApplicationTitle.h"
+#include "platform/DesignPalette.h"
 #include "platform/FitText.h"
 #include "platform/Fonts.h"
 #include "platform/KeyPressFilter.h"
@@ -152,9 +153,6 @@ frmNagScreen2::frmNagScreen2(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(platform::twipsToPixels(ClientWidth), platform::twipsToPixels(ClientHeight));
     setFont(verdana(8.25));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
     setAutoFillBackground(true);
     // Once open it stays above the user's other windows, but it never takes the keyboard away
     // from where the user is typing.
@@ -162,6 +160,7 @@ frmNagScreen2::frmNagScreen2(QWidget* parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_ShowWithoutActivating, true);
     setAttribute(Qt::WA_DeleteOnClose, true);
     createControls();
+    platform::applyDesignPalette(this, Qt::white);
     Form_Load();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/main/frmAbout.h"
 
 #include "platform/ApplicationTitle.h"
+#include "platform/DesignPalette.h"
 #include "platform/FitText.h"
 #include "platform/Fonts.h"
 #include "platform/LinkLabel.h"
@@ -72,6 +73,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     setFont(verdana(8.25));
     setFixedSize(platform::twipsToPixels(BoxWidth), platform::twipsToPixels(BoxHeight));
     createControls();
+    platform::applyDesignPalette(this);
 }
 
 void frmAbout::createControls()

@@ -4,6 +4,7 @@
 #include "engine/InterpretationCatalogue.h"
 #include "engine/NameNumber.h"
 #include "platform/ApplicationTitle.h"
+#include "platform/DesignPalette.h"
 #include "platform/Fonts.h"
 #include "platform/KeyPressFilter.h"
 #include "platform/LinkLabel.h"
@@ -149,6 +150,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     createLinkLabels();
     createMenus();
     setTabOrder();
+    platform::applyDesignPalette(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Form_Load();
 }
