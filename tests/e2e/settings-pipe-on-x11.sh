@@ -29,10 +29,6 @@ describe_failure() {
     ls -la "$work/config" "$work/elsewhere" 2>&1 || true
 }
 
-visible() {
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
-}
-
 # Succeeds when someone has the pipe open or waits in open() for the other end: a non-blocking
 # writer is let in only if there is a reader, and a non-blocking read of an empty pipe ends at
 # once only if there is no writer.
@@ -61,20 +57,7 @@ PROBE
 expect_start_beside_pipe() {
     stage=$1
     start_program "$program"
-    local shown=0
-    for ((i = 0; i < 300; i++)); do
-        visible "$prompt_title" && fail "a window titled \"$title\" (the prompt) appeared"
-        if visible "$main_title"; then
-            shown=1
-            break
-        fi
-        still_running
-        sleep 0.1
-    done
-    [ "$shown" -eq 1 ] || fail "the main window did not appear"
-    # Anything late would show up here.
-    sleep 1
-    still_running
+    expect_window_alone "$main_title" "$prompt_title"
     if pipe_in_use "$pipe"; then
         fail "the program has the pipe open or waits on it"
     fi
