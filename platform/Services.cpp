@@ -2,6 +2,7 @@
 
 #include "platform/ClockSeededRandom.h"
 #include "platform/DesktopUrlOpener.h"
+#include "platform/ImmediateProcessExit.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/SystemClock.h"
@@ -50,6 +51,12 @@ Slot<SettingsStore, QtSettingsStore>& settingsStoreSlot()
     return slot;
 }
 
+Slot<ProcessExit, ImmediateProcessExit>& processExitSlot()
+{
+    static Slot<ProcessExit, ImmediateProcessExit> slot;
+    return slot;
+}
+
 } // namespace
 
 MessageBoxes& Services::messageBoxes()
@@ -74,6 +81,11 @@ SettingsStore& Services::settingsStore()
     return settingsStoreSlot().get();
 }
 
+ProcessExit& Services::processExit()
+{
+    return processExitSlot().get();
+}
+
 void Services::setMessageBoxes(MessageBoxes* replacement)
 {
     messageBoxSlot().set(replacement);
@@ -94,6 +106,11 @@ void Services::setRandom(RandomSource* replacement)
 void Services::setSettingsStore(SettingsStore* replacement)
 {
     settingsStoreSlot().set(replacement);
+}
+
+void Services::setProcessExit(ProcessExit* replacement)
+{
+    processExitSlot().set(replacement);
 }
 
 int MsgBox(const QString& text, int style)

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ProcessExit.h"
 #include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
 #include "platform/UrlOpener.h"
@@ -18,12 +19,14 @@ public:
     static Clock& clock();
     static RandomSource& random();
     static SettingsStore& settingsStore();
+    static ProcessExit& processExit();
 
     static void setMessageBoxes(MessageBoxes* replacement);
     static void setUrlOpener(UrlOpener* replacement);
     static void setClock(Clock* replacement);
     static void setRandom(RandomSource* replacement);
     static void setSettingsStore(SettingsStore* replacement);
+    static void setProcessExit(ProcessExit* replacement);
 };
 
 // Shows a modal message box with the application title and returns the answer.

@@ -1,31 +1,41 @@
 #!/usr/bin/env python3
 """Draws the program icon: a navy tile holding a pink ring and an orange five-pointed star.
 
-Writes program-icon-32.png and program-icon-64.png beside this script. Plain Python, no image
-library: shapes are sampled 4 x 4 times per pixel for smooth edges.
+Writes program-icon-SIZE.png for SIZE 16, 32, 48, 64, 128 and 256, and the same drawing as
+program-icon.svg, beside this script. The program compiles in the 32 and 64 pixel pictures; the
+install puts all of them in the desktop's icon theme. Plain Python, no image library: shapes are
+sampled 4 x 4 times per pixel for smooth edges.
+
+With --check it writes nothing and fails if a file beside the script differs from what it draws.
 """
 
 import math
 import pathlib
 import struct
+import sys
 import zlib
 
 NAVY = (0, 0, 128)
 PINK = (255, 192, 192)
 ORANGE = (255, 128, 0)
 SUPERSAMPLING = 4
+SIZES = (16, 32, 48, 64, 128, 256)
+
+# The drawing on a unit square: the tile's corner radius, the ring's inner and outer radius.
+CORNER = 0.18
+RING_INNER = 0.34
+RING_OUTER = 0.42
 
 
 def inside_rounded_square(x, y):
-    corner = 0.18
-    dx = max(abs(x - 0.5) - (0.5 - corner), 0.0)
-    dy = max(abs(y - 0.5) - (0.5 - corner), 0.0)
-    return abs(x - 0.5) <= 0.5 and abs(y - 0.5) <= 0.5 and dx * dx + dy * dy <= corner * corner
+    dx = max(abs(x - 0.5) - (0.5 - CORNER), 0.0)
+    dy = max(abs(y - 0.5) - (0.5 - CORNER), 0.0)
+    return abs(x - 0.5) <= 0.5 and abs(y - 0.5) <= 0.5 and dx * dx + dy * dy <= CORNER * CORNER
 
 
 def inside_ring(x, y):
     distance = math.hypot(x - 0.5, y - 0.5)
-    return 0.34 <= distance <= 0.42
+    return RING_INNER <= distance <= RING_OUTER
 
 
 def star_points():
@@ -95,10 +105,51 @@ def png(size, pixels):
             + chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b""))
 
 
+def svg():
+    """The same drawing as scalable vector graphics on a 256-unit square."""
+    unit = 256
+
+    def number(value):
+        return f"{value * unit:.2f}".rstrip("0").rstrip(".")
+
+    def colour(rgb):
+        return "#%02x%02x%02x" % rgb
+
+    star = " ".join(f"{number(x)},{number(y)}" for x, y in STAR)
+    return (
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{unit}" height="{unit}" '
+        f'viewBox="0 0 {unit} {unit}">\n'
+        f'  <rect width="{unit}" height="{unit}" rx="{number(CORNER)}" ry="{number(CORNER)}" '
+        f'fill="{colour(NAVY)}"/>\n'
+        f'  <circle cx="{number(0.5)}" cy="{number(0.5)}" r="{number((RING_INNER + RING_OUTER) / 2)}" '
+        f'fill="none" stroke="{colour(PINK)}" stroke-width="{number(RING_OUTER - RING_INNER)}"/>\n'
+        f'  <polygon points="{star}" fill="{colour(ORANGE)}"/>\n'
+        "</svg>\n").encode("ascii")
+
+
+def drawings():
+    """Every file the script writes, by name, with its contents."""
+    files = {f"program-icon-{size}.png": png(size, render(size)) for size in SIZES}
+    files["program-icon.svg"] = svg()
+    return files
+
+
 def main():
     folder = pathlib.Path(__file__).resolve().parent
-    for size in (32, 64):
-        (folder / f"program-icon-{size}.png").write_bytes(png(size, render(size)))
+    check = sys.argv[1:] == ["--check"]
+    if sys.argv[1:] and not check:
+        sys.exit("usage: make-icon.py [--check]")
+    stale = []
+    for name, contents in drawings().items():
+        path = folder / name
+        if not check:
+            path.write_bytes(contents)
+        elif not path.is_file() or path.read_bytes() != contents:
+            stale.append(name)
+    if stale:
+        sys.exit("not what make-icon.py draws (run it again and commit the result): "
+                 + ", ".join(stale))
 
 
 if __name__ == "__main__":

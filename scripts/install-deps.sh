@@ -12,8 +12,9 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth x11-utils xdotool
+    xvfb xauth x11-utils xdotool openbox
     locales fonts-dejavu-core python3
+    dpkg-dev desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -5,6 +5,9 @@
 #include "platform/Text.h"
 #include "web/Hosts.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
 #include <string_view>
 
 namespace modHelp {
@@ -13,6 +16,21 @@ namespace {
 void openPage(std::string_view host, std::string_view path)
 {
     OpenPageUrl(QStringLiteral("http://") + platform::fromUtf8(host) + platform::fromUtf8(path));
+}
+
+// The program's windows in the order the toolkit lists them. Pop-ups and tool tips are parts of
+// windows, and a window already closed is gone for good.
+QList<QPointer<QWidget>> openWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = widget->windowType();
+        if (widget->isVisible() && type != Qt::Popup && type != Qt::ToolTip &&
+            type != Qt::Desktop) {
+            windows.append(widget);
+        }
+    }
+    return windows;
 }
 
 } // namespace
@@ -58,6 +76,24 @@ void OpenCoBrandPage()
 void OpenSoftwaresPage()
 {
     openPage(web::PublisherSiteWwwHost, "/quorelsoftwares");
+}
+
+void EndProgram()
+{
+    platform::ProcessExit& processExit = platform::Services::processExit();
+    for (const QPointer<QWidget>& window : openWindows()) {
+        // A window closing right now refuses a second close; a close handler that called back in
+        // has already ended the program.
+        if (processExit.hasExited()) {
+            return;
+        }
+        if (window != nullptr) {
+            window->close();
+        }
+    }
+    if (!processExit.hasExited()) {
+        processExit.exit(0);
+    }
 }
 
 } // namespace modHelp

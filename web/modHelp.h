@@ -18,4 +18,10 @@ void OpenFullyBrandedPage();
 void OpenCoBrandPage();
 void OpenSoftwaresPage();
 
+// The one way the program ends: closes every window it still has, each running its own close
+// handler, then ends the process with status 0. A close handler may call it again; the inner
+// call finishes the work and ends the process, so the end comes exactly once and no handler runs
+// after it. With no window left it ends at once.
+void EndProgram();
+
 } // namespace modHelp

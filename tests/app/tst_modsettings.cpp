@@ -1,6 +1,8 @@
 #include "app/modSettings.h"
+#include "platform/ApplicationIdentity.h"
 #include "platform/Services.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -37,6 +39,8 @@ private slots:
     void settingsReadBackAndAreStoredScrambled();
     void plainKeyOfAnotherToolIsNotFound();
     void anotherProgramNameSeesNothing();
+    // Last: it changes the application name for the rest of the process.
+    void storeKeepsItsFileOnceTheProgramAnnouncesItself();
 
 private:
     QString storeFilePath() const;
@@ -183,6 +187,23 @@ void ModSettingsTest::anotherProgramNameSeesNothing()
     QCOMPARE(store.get("tst_modsettings-renamed", "Settings", key), QString());
     QCOMPARE(store.get(modSettings::ApplicationName(), "Settings", key),
              modSettings::ScrambleText("12/31/99"));
+}
+
+// The program tells the desktop its name, that of the installed executable; the store stays the
+// file named after the executable actually running, where earlier starts left their state.
+void ModSettingsTest::storeKeepsItsFileOnceTheProgramAnnouncesItself()
+{
+    platform::announceApplicationIdentity();
+    QVERIFY(QCoreApplication::applicationName() != QStringLiteral("tst_modsettings"));
+
+    QCOMPARE(modSettings::ApplicationName(), QStringLiteral("tst_modsettings"));
+    QVERIFY(modSettings::WriteSetting("Install", "4"));
+    QSettings onDisk(storeFilePath(), QSettings::IniFormat);
+    onDisk.beginGroup("Settings");
+    QCOMPARE(onDisk.value(modSettings::ScrambleText("Install")).toString(),
+             modSettings::ScrambleText("4"));
+    QCOMPARE(QDir(configHome_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("tst_modsettings.conf")});
 }
 
 QTEST_GUILESS_MAIN(ModSettingsTest)

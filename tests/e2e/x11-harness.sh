@@ -2,9 +2,9 @@
 # settings folder, and a stand-in for the desktop's URL handler (xdg-open) first on PATH that
 # appends one line per start to $record: the number of arguments, then each in brackets.
 #
-# Provides: $work, $record, fail, wait_for, start_program, stop_program, still_running, visible,
-# expect_window_alone. A script may set $stage (named in failure messages) and define
-# describe_failure to add to them.
+# Provides: $work, $record, fail, wait_for, start_program, stop_program, still_running,
+# start_window_manager, has_ended, collect_exit_status, visible, expect_window_alone. A script may
+# set $stage (named in failure messages) and define describe_failure to add to them.
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -18,6 +18,8 @@ record="$work/opened.txt"
 stage=""
 xvfb_pid=""
 program_pid=""
+window_manager_pid=""
+started_pids=()
 
 stop_program() {
     if [ -n "$program_pid" ]; then
@@ -29,6 +31,14 @@ stop_program() {
 
 cleanup() {
     stop_program
+    for pid in "${started_pids[@]}"; do
+        kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    if [ -n "$window_manager_pid" ]; then
+        kill "$window_manager_pid" 2>/dev/null || true
+        wait "$window_manager_pid" 2>/dev/null || true
+    fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
@@ -40,10 +50,12 @@ trap 'exit 1' INT TERM
 
 fail() {
     echo "FAIL${stage:+ ($stage)}: $*"
-    if [ -s "$work/program.log" ]; then
-        echo "--- program output"
-        cat "$work/program.log"
-    fi
+    for log in "$work"/program*.log; do
+        if [ -s "$log" ]; then
+            echo "--- output of $(basename "$log" .log)"
+            cat "$log"
+        fi
+    done
     if declare -F describe_failure >/dev/null; then
         describe_failure
     fi
@@ -83,8 +95,10 @@ wait_for '[ -s "$work/display" ]' 100 || fail "Xvfb did not start: $(cat "$work/
 DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 export DISPLAY
 
-# Starts the program ($1) in the background with only temporary folders of its own.
+# Starts the program ($1) in the background with only temporary folders of its own; its output goes
+# to $work/${2:-program.log}. Several copies may run at once: each start sets $program_pid.
 start_program() {
+    local log="$work/${2:-program.log}"
     # No desktop environment is named, so Qt hands addresses to xdg-open.
     env -u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
         -u GNOME_DESKTOP_SESSION_ID -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY \
@@ -92,8 +106,35 @@ start_program() {
         QT_QPA_PLATFORM=xcb PATH="$work/bin:$PATH" HOME="$work/home" \
         XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" \
         XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
-        "$1" >"$work/program.log" 2>&1 &
+        "$1" >"$log" 2>&1 &
     program_pid=$!
+    started_pids+=("$program_pid")
+}
+
+# A window manager, for what only a desktop does: Alt+F4, activation, stacking.
+start_window_manager() {
+    command -v openbox >/dev/null 2>&1 || {
+        echo "SKIP: openbox is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    }
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    window_manager_pid=$!
+    wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' 100 ||
+        fail "the window manager did not start: $(cat "$work/openbox.log")"
+}
+
+# Whether process $1, a child of this script, has ended (a zombie counts as ended).
+has_ended() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 0
+    [[ "$state" == Z* ]]
+}
+
+# Sets $exit_status to the exit status of process $1, a child of this script, once it has ended.
+# (Not through a command substitution: a subshell cannot wait for its parent's children.)
+collect_exit_status() {
+    exit_status=0
+    wait "$1" 2>/dev/null || exit_status=$?
 }
 
 still_running() {

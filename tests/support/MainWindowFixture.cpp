@@ -1,5 +1,8 @@
 #include "tests/support/MainWindowFixture.h"
 
+#include "ui/exit/frmNagScreen2.h"
+
+#include <QApplication>
 #include <QTest>
 
 namespace testsupport {
@@ -15,7 +18,20 @@ bool MainWindowFixture::start()
 void MainWindowFixture::stop()
 {
     window_.reset();
+    // Closing the main window hands over to the exit screen, which outlives it.
+    qDeleteAll(exitScreens());
     recorders_.reset();
+}
+
+QList<frmNagScreen2*> exitScreens()
+{
+    QList<frmNagScreen2*> screens;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* screen = qobject_cast<frmNagScreen2*>(window)) {
+            screens.append(screen);
+        }
+    }
+    return screens;
 }
 
 QPoint centreInWindow(const QWidget* widget)

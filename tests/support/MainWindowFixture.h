@@ -3,8 +3,11 @@
 #include "tests/support/Recorders.h"
 #include "ui/main/frmMain.h"
 
+#include <QList>
 #include <QPoint>
 #include <memory>
+
+class frmNagScreen2;
 
 namespace testsupport {
 
@@ -32,6 +35,9 @@ private:
     std::unique_ptr<ScopedRecorders> recorders_;
     std::unique_ptr<frmMain> window_;
 };
+
+// Every exit screen the program has, shown or not.
+QList<frmNagScreen2*> exitScreens();
 
 QPoint centreInWindow(const QWidget* widget);
 

@@ -35,6 +35,7 @@ ScopedRecorders::ScopedRecorders()
     platform::Services::setClock(&clock);
     platform::Services::setRandom(&random);
     platform::Services::setSettingsStore(&settingsStore);
+    platform::Services::setProcessExit(&processExit);
 }
 
 ScopedRecorders::~ScopedRecorders()
@@ -44,6 +45,7 @@ ScopedRecorders::~ScopedRecorders()
     platform::Services::setClock(nullptr);
     platform::Services::setRandom(nullptr);
     platform::Services::setSettingsStore(nullptr);
+    platform::Services::setProcessExit(nullptr);
 }
 
 } // namespace testsupport

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ProcessExit.h"
 #include "platform/RandomSource.h"
 #include "platform/UrlOpener.h"
 #include "tests/support/MemorySettingsStore.h"
@@ -39,6 +40,17 @@ public:
     void open(const QString& address) override { opened.append(address); }
 
     QStringList opened;
+};
+
+// Records the end of the process instead of ending it; from then on the program behaves as if it
+// had ended.
+class RecordingProcessExit final : public platform::ProcessExit
+{
+public:
+    void exit(int status) override { statuses.append(status); }
+    bool hasExited() const override { return !statuses.isEmpty(); }
+
+    QList<int> statuses;
 };
 
 class FixedClock final : public platform::Clock
@@ -81,6 +93,7 @@ public:
     FixedClock clock;
     ScriptedRandom random;
     MemorySettingsStore settingsStore;
+    RecordingProcessExit processExit;
 };
 
 } // namespace testsupport

@@ -12,11 +12,13 @@
 #include "platform/Stacking.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
+#include "ui/exit/frmNagScreen2.h"
 #include "ui/main/frmAbout.h"
 #include "web/Hosts.h"
 #include "web/modHelp.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -366,6 +368,29 @@ void frmMain::refuseNameKey(int& keyAscii, QLineEdit* box, const char* message)
     platform::MsgBox(QString::fromLatin1(message), platform::MsgBoxStyle::Critical);
     keyAscii = 0;
     setFocusTo(box);
+}
+
+void frmMain::Form_Unload(int& cancel)
+{
+    static_cast<void>(cancel);
+    // Closed while "&Get My Viziv Ezezu Ruvera Dezaze" is held down, or without an exit screen to
+    // hand over to, the program would go on with no window at all, and its lock would refuse
+    // every later start: it ends instead.
+    if (cmdProceed->isDown() || !showExitScreen()) {
+        modHelp::EndProgram();
+    }
+}
+
+bool frmMain::showExitScreen()
+{
+    return frmNagScreen2::ShowModeless() != nullptr;
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    int cancel = 0;
+    Form_Unload(cancel);
+    event->setAccepted(cancel == 0);
 }
 
 void frmMain::bringPageToFront(QWidget* page)

@@ -31,6 +31,8 @@ public:
     void cmdBack_Click();
     void txtNameFirst_KeyPress(int& keyAscii);
     void txtNameLast_KeyPress(int& keyAscii);
+    // Runs whenever the window closes, whatever closed it; it never keeps the window open.
+    void Form_Unload(int& cancel);
 
     bool isFullNameMode() const;
 
@@ -51,6 +53,9 @@ public:
 protected:
     bool focusNextPrevChild(bool next) override;
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Hands over to the exit screen; false when it could not be shown.
+    virtual bool showExitScreen();
 
 private:
     void createControls();

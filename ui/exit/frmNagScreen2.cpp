@@ -1,0 +1,275 @@
+#include "ui/exit/frmNagScreen2.h"
+
+#include "platform/ApplicationTitle.h"
+#include "platform/FitText.h"
+#include "platform/Fonts.h"
+#include "platform/LinkLabel.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+#include "platform/Twips.h"
+#include "resources/ProgramIcon.h"
+#include "web/Hosts.h"
+#include "web/modHelp.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+using platform::twipsRect;
+using platform::verdana;
+
+constexpr int ClientWidth = 11115;
+constexpr int ClientHeight = 4725;
+constexpr int IconPixels = 32;
+
+// The colours the screen was drawn with, given as blue-green-red values.
+QColor fromBgr(unsigned value)
+{
+    return {static_cast<int>(value & 0xFFU), static_cast<int>((value >> 8) & 0xFFU),
+            static_cast<int>((value >> 16) & 0xFFU)};
+}
+const QColor LinkBlue = fromBgr(0x00C00000U);
+const QColor DarkBlue = fromBgr(0x00800000U);
+const QColor Yellow = fromBgr(0x0000FFFFU);
+
+// A support message: its text pieces with the forum's site name between each two of them.
+using SupportPieces = std::array<std::string_view, 4>;
+constexpr std::array<SupportPieces, 4> SupportMessages{{
+    {"Quorel Softwares, such as this can be created and maintained only with your support. The "
+     "best way to support Velmora is to visit ",
+     " regularly and take part in the discussions and other activities on the board.", "", ""},
+    {"Visit ", " regularly. Support ",
+     " by taking part in the discussions and other activities. These softwares cannot be "
+     "supported and maintained, without you regularly visiting ",
+     ""},
+    {"", " is a FREE online discussion forum for all things quorel. To help ",
+     " develop and maintain this software visit Velmora regularly.", ""},
+    {"", " needs your help. All you need to do is visit ",
+     " regularly and take part in the various discussions and activites to help us maintain and "
+     "develop more Quorel Softwares.",
+     ""},
+}};
+constexpr std::array<int, 4> SiteNameCounts{1, 3, 2, 2};
+
+constexpr std::string_view CatalogueParagraph =
+    "If you have enjoyed this software you will surely be interested in our other Quorel "
+    "Softwares. Our collection reaches from name and birth-date readings to compatibility charts, "
+    "daily number guides, lucky colour finders and handy little tools for the home and the "
+    "office. Every program is light, quick to install and free to try, and each one is made with "
+    "the same care as the one you have just used. Browse the whole catalogue, download whatever "
+    "catches your eye and give it a try today. If a program brings you a smile or a useful "
+    "insight, please share it with your friends and family, so that they can enjoy it too.";
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* makeLabel(QWidget* container, const char* name, const QString& caption, QRect rect,
+                  const QFont& font)
+{
+    auto* label = new QLabel(caption, container);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(font);
+    return label;
+}
+
+QGroupBox* makeFrame(QWidget* form, const char* name, const QString& caption, QRect rect)
+{
+    auto* frame = new QGroupBox(caption, form);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(rect);
+    frame->setFont(verdana(9.75, true));
+    return frame;
+}
+
+} // namespace
+
+frmNagScreen2::frmNagScreen2(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmNagScreen2"));
+    setWindowTitle(platform::fromUtf8(platform::WindowCaption));
+    setWindowIcon(resources::programIcon());
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFixedSize(platform::twipsToPixels(ClientWidth), platform::twipsToPixels(ClientHeight));
+    setFont(verdana(8.25));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    // Once open it stays above the user's other windows, but it never takes the keyboard away
+    // from where the user is typing.
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    createControls();
+    Form_Load();
+}
+
+frmNagScreen2* frmNagScreen2::ShowModeless()
+{
+    static QPointer<frmNagScreen2> screen;
+    if (screen == nullptr) {
+        // Deletes itself once closed.
+        screen = new frmNagScreen2();
+        if (const QScreen* desktop = QGuiApplication::primaryScreen()) {
+            QRect placed = screen->rect();
+            placed.moveCenter(desktop->availableGeometry().center());
+            screen->move(placed.topLeft());
+        }
+    }
+    screen->show();
+    return screen->isVisible() ? screen.data() : nullptr;
+}
+
+void frmNagScreen2::createControls()
+{
+    // Dark blue frames with their white captions on the border.
+    setStyleSheet(QStringLiteral(
+        "QGroupBox { background-color: #000080; border: 1px solid #000080; margin-top: 0.8em; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: white; "
+        "background-color: #000080; }"));
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(resources::programIcon().pixmap(IconPixels, IconPixels));
+    Picture1->setGeometry(twipsRect(360, 217, 480, 480));
+
+    Label1 = makeLabel(this, "Label1", platform::fromUtf8(platform::WindowCaption),
+                       twipsRect(1080, 240, 5790, 435), QFont(QStringLiteral("MS Sans Serif"), 18));
+    platform::shrinkFontToFit(Label1);
+
+    Label2 = makeLabel(this, "Label2", SupportMessage(1), twipsRect(120, 840, 6975, 1095),
+                       verdana(9.75, true));
+    Label2->setWordWrap(true);
+    QPalette white = Label2->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Label2->setPalette(white);
+    Label2->setAutoFillBackground(true);
+
+    Check1 = new QCheckBox(QStringLiteral("Click Here To Visit ") +
+                               platform::fromUtf8(web::PublisherSiteWwwDisplayName) +
+                               QStringLiteral(" Now"),
+                           this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setGeometry(twipsRect(30, 2040, 7185, 555));
+    Check1->setFont(verdana(14.25));
+    Check1->setCursor(Qt::PointingHandCursor);
+    setTextColour(Check1, LinkBlue);
+    platform::shrinkFontToFit(Check1);
+
+    cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setGeometry(twipsRect(6000, 2760, 1245, 375));
+    cmdClose->setFont(verdana(8.25));
+
+    Frame2 = makeFrame(this, "Frame2", QStringLiteral("Refer A Friend"),
+                       twipsRect(120, 3240, 7065, 1455));
+    Frame6 = makeFrame(this, "Frame6", QStringLiteral("Download Quorel Softwares"),
+                       twipsRect(7320, 120, 3735, 4575));
+
+    Label3 = makeLabel(Frame6, "Label3", CataloguePromotion(), twipsRect(120, 360, 3495, 3855),
+                       verdana(9));
+    Label3->setWordWrap(true);
+    setTextColour(Label3, Qt::white);
+    platform::shrinkWrappedFontToFit(Label3);
+
+    lblGoToHome =
+        new platform::LinkLabel(QStringLiteral("Click Here To Visit Quorel Softwares"), Frame6);
+    lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
+    lblGoToHome->setGeometry(twipsRect(75, 4250, 3585, 210));
+    QFont linkFont = verdana(9, true);
+    linkFont.setUnderline(true);
+    lblGoToHome->setFont(linkFont);
+    setTextColour(lblGoToHome, Yellow);
+    platform::shrinkFontToFit(lblGoToHome);
+
+    // The button holds the focus when the screen first shows; the check box comes next.
+    QWidget::setTabOrder(cmdClose, Check1);
+
+    connect(Check1, &QCheckBox::stateChanged, this, &frmNagScreen2::Check1_Click);
+    connect(lblGoToHome, &platform::LinkLabel::clicked, this, &frmNagScreen2::lblGoToHome_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
+}
+
+QString frmNagScreen2::SupportMessage(int index)
+{
+    const auto entry = static_cast<std::size_t>(std::clamp(index, 0, 3));
+    const QString siteName = platform::fromUtf8(web::PublisherSiteDisplayName);
+    const SupportPieces& pieces = SupportMessages.at(entry);
+    QString message = platform::fromUtf8(pieces[0]);
+    for (int name = 0; name < SiteNameCounts.at(entry); ++name) {
+        message += siteName + platform::fromUtf8(pieces.at(static_cast<std::size_t>(name) + 1));
+    }
+    return message;
+}
+
+QString frmNagScreen2::CataloguePromotion()
+{
+    return platform::fromUtf8(CatalogueParagraph);
+}
+
+void frmNagScreen2::Form_Load()
+{
+    platform::RandomSource& random = platform::Services::random();
+    random.seedFromClock();
+    // Each of the four messages is equally likely; a fraction of 1 or more, which a sound
+    // generator never gives, still picks the last one.
+    const float index = std::floor(random.nextFraction() * 4.0F);
+    Label2->setText(SupportMessage(index >= 0.0F && index < 4.0F ? static_cast<int>(index) : 3));
+    Label2->setFont(verdana(9.75, true));
+    platform::shrinkWrappedFontToFit(Label2);
+    cmdClose->setFocus(Qt::OtherFocusReason);
+}
+
+void frmNagScreen2::Form_Unload(int& cancel)
+{
+    static_cast<void>(cancel);
+    modHelp::EndProgram();
+}
+
+void frmNagScreen2::closeEvent(QCloseEvent* event)
+{
+    int cancel = 0;
+    Form_Unload(cancel);
+    event->setAccepted(cancel == 0);
+}
+
+void frmNagScreen2::Check1_Click()
+{
+    // The box acts as a link: clearing it raises this handler once more, which then finds it
+    // clear and does nothing, so the box is never seen checked.
+    if (Check1->checkState() != Qt::Checked) {
+        return;
+    }
+    Check1->setCheckState(Qt::Unchecked);
+    modHelp::OpenPublisherHomePage();
+}
+
+void frmNagScreen2::lblGoToHome_Click()
+{
+    modHelp::OpenSoftwaresPage();
+}
+
+void frmNagScreen2::cmdClose_Click()
+{
+    modHelp::EndProgram();
+}
