@@ -1,6 +1,10 @@
 #include "platform/QtSettingsStore.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <memory>
 
 namespace platform {
 namespace {
@@ -19,6 +23,55 @@ bool isStorableAddress(const QString& application, const QString& section, const
            !containsGroupSeparator(key);
 }
 
+#ifndef Q_OS_WIN
+// As many links as QSaveFile follows before it gives up and replaces the link itself.
+constexpr int MaxLinkDepth = 128;
+
+// True when the path, after following symbolic links the way QSaveFile does before it renames
+// its new file over the end of them, names a regular file or nothing at all.
+bool isRegularFileOrAbsent(const QString& path)
+{
+    QFileInfo end(path);
+    for (int depth = 0; end.isSymbolicLink(); ++depth) {
+        if (depth == MaxLinkDepth) {
+            return false;
+        }
+        end.setFile(end.symLinkTarget());
+    }
+    return end.isFile() || !end.exists();
+}
+
+// The file QSettings itself would choose for the native format on Linux; naming it here lets the
+// store look at the very file it is about to open.
+QString storeFilePath(const QString& application)
+{
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    return folder.absoluteFilePath(application + QStringLiteral(".conf"));
+}
+#endif
+
+enum class Access { Read, ReadAndSave };
+
+// The application's store, or nothing when its file must not be touched.
+std::unique_ptr<QSettings> openStore(const QString& application, Access access)
+{
+#ifdef Q_OS_WIN
+    (void)access;
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, application);
+#else
+    const QString path = storeFilePath(application);
+    if (!isRegularFileOrAbsent(path)) {
+        return nullptr;
+    }
+    // A save takes QSettings' lock file beside the store, which it opens and reads as well.
+    if (access == Access::ReadAndSave && !isRegularFileOrAbsent(path + QStringLiteral(".lock"))) {
+        return nullptr;
+    }
+    // On Linux the native format is this very file format.
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+#endif
+}
+
 } // namespace
 
 QString QtSettingsStore::get(const QString& application, const QString& section,
@@ -27,9 +80,12 @@ QString QtSettingsStore::get(const QString& application, const QString& section,
     if (!isStorableAddress(application, section, key)) {
         return {};
     }
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application);
-    settings.beginGroup(section);
-    return settings.value(key).toString();
+    const std::unique_ptr<QSettings> settings = openStore(application, Access::Read);
+    if (!settings) {
+        return {};
+    }
+    settings->beginGroup(section);
+    return settings->value(key).toString();
 }
 
 bool QtSettingsStore::save(const QString& application, const QString& section, const QString& key,
@@ -38,16 +94,19 @@ bool QtSettingsStore::save(const QString& application, const QString& section, c
     if (!isStorableAddress(application, section, key)) {
         return false;
     }
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, application);
+    const std::unique_ptr<QSettings> settings = openStore(application, Access::ReadAndSave);
+    if (!settings) {
+        return false;
+    }
     // Only a complete file may replace the old one (QSaveFile underneath): a crash or a full
     // disk leaves the previous store intact instead of a truncated one.
-    settings.setAtomicSyncRequired(true);
-    settings.beginGroup(section);
-    settings.setValue(key, value);
-    settings.endGroup();
-    settings.sync();
+    settings->setAtomicSyncRequired(true);
+    settings->beginGroup(section);
+    settings->setValue(key, value);
+    settings->endGroup();
+    settings->sync();
     // FormatError only says that the old file could not be parsed; the new one was still written.
-    return settings.status() != QSettings::AccessError;
+    return settings->status() != QSettings::AccessError;
 }
 
 } // namespace platform

@@ -11,6 +11,7 @@ PACKAGES=(
     g++ cmake make git pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
+    clang libclang-rt-14-dev
     xvfb xauth x11-utils xdotool openbox
     locales fonts-dejavu-core python3
     dpkg-dev desktop-file-utils appstream lintian

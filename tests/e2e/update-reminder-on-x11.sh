@@ -129,10 +129,6 @@ store() {
     python3 "$work/settings.py" write "$settings_file" "$1" "$2" || fail "cannot write $1"
 }
 
-visible() {
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
-}
-
 start() {
     : >"$record"
     start_program "$program"
@@ -141,23 +137,7 @@ start() {
 # A start that must show the main window without any prompt or page.
 expect_quiet_start() {
     start
-    local shown=0
-    for ((i = 0; i < 300; i++)); do
-        visible "$prompt_title" && fail "a window titled \"$title\" (the prompt) appeared"
-        if visible "$main_title"; then
-            shown=1
-            break
-        fi
-        still_running
-        sleep 0.1
-    done
-    [ "$shown" -eq 1 ] || fail "the main window did not appear"
-    # Anything late would show up here.
-    sleep 1
-    still_running
-    if xdotool search --name "$prompt_title" >/dev/null 2>&1; then
-        fail "a window titled \"$title\" (the prompt) exists"
-    fi
+    expect_window_alone "$main_title" "$prompt_title"
     [ ! -s "$record" ] || fail "the URL handler was started: $(cat "$record")"
     stop_program
 }

@@ -3,8 +3,8 @@
 # appends one line per start to $record: the number of arguments, then each in brackets.
 #
 # Provides: $work, $record, fail, wait_for, start_program, stop_program, still_running,
-# start_window_manager, has_ended, collect_exit_status. A script may set $stage (named in failure
-# messages) and define describe_failure to add to them.
+# start_window_manager, has_ended, collect_exit_status, visible, expect_window_alone. A script may
+# set $stage (named in failure messages) and define describe_failure to add to them.
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -139,4 +139,30 @@ collect_exit_status() {
 
 still_running() {
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended on its own"
+}
+
+# Succeeds when a window whose title matches the pattern $1 is visible.
+visible() {
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
+# Waits up to 30 seconds for a visible window titled $1 (a pattern) while the program runs and no
+# window titled $2 shows; then gives anything late a second to show up and checks again that the
+# program runs and that no window titled $2 exists, visible or not.
+expect_window_alone() {
+    local wanted=$1 unwanted=$2
+    for ((i = 0; i < 300; i++)); do
+        visible "$unwanted" && fail "a window titled $unwanted appeared"
+        if visible "$wanted"; then
+            sleep 1
+            still_running
+            if xdotool search --name "$unwanted" >/dev/null 2>&1; then
+                fail "a window titled $unwanted exists"
+            fi
+            return 0
+        fi
+        still_running
+        sleep 0.1
+    done
+    fail "no window titled $wanted appeared"
 }

@@ -5,6 +5,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +24,48 @@ QString codes(int first, int last)
         text.append(QChar(static_cast<char16_t>(code)));
     }
     return text;
+}
+
+bool isPipe(const QString& path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+// Runs the call on a thread of its own while this one watches the pipe. Whoever waits in open()
+// for the other end gets it for a moment, so the call goes on instead of blocking for good: a
+// reader meets a writer that leaves at once (the read ends on an empty pipe), a writer a reader
+// that leaves at once (the write fails, SIGPIPE being ignored). Gives how many times someone
+// had to be let through.
+int openingsLetThrough(const QString& pipe, const std::function<void()>& call)
+{
+    std::atomic<bool> done = false;
+    std::thread caller([&] {
+        call();
+        done = true;
+    });
+    int openings = 0;
+    const QByteArray path = QFile::encodeName(pipe);
+    while (!done) {
+        // A non-blocking writer is refused (ENXIO) unless a reader is there, waiting or not.
+        const int writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) {
+            ++openings;
+            ::close(writer);
+        }
+        // A non-blocking read of an empty pipe ends (0) unless a writer is there, waiting or not.
+        const int reader = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
+        if (reader >= 0) {
+            std::array<char, 4096> buffer{};
+            if (::read(reader, buffer.data(), buffer.size()) != 0) {
+                ++openings;
+            }
+            ::close(reader);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    caller.join();
+    return openings;
 }
 
 } // namespace
@@ -35,6 +86,10 @@ private slots:
     void groupSeparatorsAreRefused_data();
     void groupSeparatorsAreRefused();
     void unwritableStoreReportsFailure();
+    void pipesAreNeitherReadNorReplaced_data();
+    void pipesAreNeitherReadNorReplaced();
+    void linksAreFollowedToFiles_data();
+    void linksAreFollowedToFiles();
 
 private:
     QTemporaryDir configHome_;
@@ -48,6 +103,8 @@ void QtSettingsStoreTest::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
     const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("probe"));
     QVERIFY2(probe.fileName().startsWith(configHome_.path()), qPrintable(probe.fileName()));
+    // A write into a pipe that lost its reader must fail, not end the test.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 void QtSettingsStoreTest::storesUnderTheApplicationsOwnFile()
@@ -156,6 +213,105 @@ void QtSettingsStoreTest::unwritableStoreReportsFailure()
 
     QVERIFY(!store_.save("blocked", "Settings", "key", "value"));
     QCOMPARE(store_.get("blocked", "Settings", "key"), QString());
+}
+
+void QtSettingsStoreTest::pipesAreNeitherReadNorReplaced_data()
+{
+    QTest::addColumn<QString>("application");
+    QTest::addColumn<QString>("pipe");
+    QTest::addColumn<QString>("link");
+
+    QTest::newRow("settings file is a pipe") << "pipe-app"
+                                             << "pipe-app.conf" << QString();
+    QTest::newRow("settings file links to a pipe") << "linked-pipe-app"
+                                                   << "elsewhere/pipe"
+                                                   << "linked-pipe-app.conf";
+    QTest::newRow("link to a link to a pipe") << "chained-pipe-app"
+                                              << "elsewhere/chained-pipe"
+                                              << "elsewhere/chained-pipe-link";
+    QTest::newRow("lock file is a pipe") << "locked-app"
+                                         << "locked-app.conf.lock" << QString();
+}
+
+// Opening a named pipe blocks until someone writes to it, and the atomic save would rename its
+// new file over whatever the settings file links to. Neither may happen.
+void QtSettingsStoreTest::pipesAreNeitherReadNorReplaced()
+{
+    QFETCH(QString, application);
+    QFETCH(QString, pipe);
+    QFETCH(QString, link);
+
+    QDir folder(configHome_.path());
+    QVERIFY(folder.mkpath("elsewhere"));
+    const QString pipePath = folder.filePath(pipe);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipePath).constData(), 0600), 0);
+    const QString storeFile = folder.filePath(application + ".conf");
+    if (!link.isEmpty()) {
+        const QString linkPath = folder.filePath(link);
+        QVERIFY(QFile::link(pipePath, linkPath));
+        if (linkPath != storeFile) {
+            QVERIFY(QFile::link(linkPath, storeFile));
+        }
+    }
+    const QStringList before = QDir(configHome_.path()).entryList(QDir::AllEntries | QDir::System);
+
+    QString read = QStringLiteral("not called");
+    bool saved = true;
+    const int openings = openingsLetThrough(pipePath, [&] {
+        read = store_.get(application, "Settings", "key");
+        saved = store_.save(application, "Settings", "key", "value");
+        read += store_.get(application, "Settings", "key");
+    });
+
+    QCOMPARE(openings, 0);
+    QCOMPARE(read, QString());
+    QVERIFY(!saved);
+    QVERIFY2(isPipe(pipePath), "the pipe was replaced");
+    if (!link.isEmpty()) {
+        QCOMPARE(QFileInfo(folder.filePath(link)).symLinkTarget(), pipePath);
+    }
+    QCOMPARE(QDir(configHome_.path()).entryList(QDir::AllEntries | QDir::System), before);
+}
+
+void QtSettingsStoreTest::linksAreFollowedToFiles_data()
+{
+    QTest::addColumn<QString>("application");
+    QTest::addColumn<QString>("targetContents");
+    QTest::addColumn<QString>("earlierValue");
+
+    QTest::newRow("link to a file") << "linked-file-app"
+                                    << "[Settings]\nearlier=kept\n"
+                                    << "kept";
+    // A link whose file is not there yet, as when the file it points to was never written.
+    QTest::newRow("dangling link") << "dangling-app" << QString() << QString();
+}
+
+// Settings files kept elsewhere and linked into the configuration folder keep working: the
+// link stays a link and its target holds the entries.
+void QtSettingsStoreTest::linksAreFollowedToFiles()
+{
+    QFETCH(QString, application);
+    QFETCH(QString, targetContents);
+    QFETCH(QString, earlierValue);
+
+    QDir folder(configHome_.path());
+    QVERIFY(folder.mkpath("kept-elsewhere"));
+    const QString target = folder.filePath("kept-elsewhere/" + application + ".conf");
+    if (!targetContents.isNull()) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(targetContents.toUtf8());
+    }
+    const QString storeFile = folder.filePath(application + ".conf");
+    QVERIFY(QFile::link(target, storeFile));
+
+    QVERIFY(store_.save(application, "Settings", "key", "value"));
+
+    QCOMPARE(store_.get(application, "Settings", "key"), QStringLiteral("value"));
+    QCOMPARE(store_.get(application, "Settings", "earlier"), earlierValue);
+    QCOMPARE(QFileInfo(storeFile).symLinkTarget(), target);
+    QSettings reread(target, QSettings::IniFormat);
+    QCOMPARE(reread.value("Settings/key").toString(), QStringLiteral("value"));
 }
 
 QTEST_GUILESS_MAIN(QtSettingsStoreTest)

@@ -5,6 +5,7 @@
 #include "engine/NameNumber.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/DesignPalette.h"
+#include "platform/EnterPressesButton.h"
 #include "platform/Fonts.h"
 #include "platform/KeyPressFilter.h"
 #include "platform/LinkLabel.h"
@@ -89,6 +90,7 @@ QPushButton* makeButton(QWidget* container, const char* name, const QString& cap
     button->setGeometry(rect);
     button->setFont(verdana(8.25, true));
     button->setAutoDefault(false);
+    new platform::EnterPressesButton(button);
     return button;
 }
 

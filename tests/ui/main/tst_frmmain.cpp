@@ -52,6 +52,8 @@ private slots:
     void inputMethodTextIsJudged_data();
     void inputMethodTextIsJudged();
     void nicknameBoxAcceptsEverything();
+    void enterPressesFocusedButton_data();
+    void enterPressesFocusedButton();
     void modeSwitchKeepsOtherModesTexts();
     void againResetsEverything();
     void nextReadingReplacesEverything();
@@ -350,6 +352,80 @@ void TestFrmMain::nicknameBoxAcceptsEverything()
     QCOMPARE(nickname->text(), QStringLiteral("J.R. 42-o'neil"));
     QVERIFY(fixture_.recorders().messageBoxes.shown.isEmpty());
     QVERIFY(inFront("fraMain")); // Enter calculates nothing on its own
+}
+
+void TestFrmMain::enterPressesFocusedButton_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("startOnResult");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("pageAfter");
+    QTest::addColumn<QString>("firstNameAfter");
+    QTest::addColumn<QString>("headingAfter");
+    QTest::addColumn<QString>("message");
+
+    const int none = Qt::NoModifier;
+    const int keypad = Qt::KeypadModifier;
+    const QString six = QStringLiteral("Your Viziv Ezezu Ruvera Dezaze is 6");
+    QTest::newRow("Return on cmdProceed")
+        << "cmdProceed" << false << int(Qt::Key_Return) << none << "fraResult"
+        << "Emma" << six << "";
+    QTest::newRow("keypad Enter on cmdProceed")
+        << "cmdProceed" << false << int(Qt::Key_Enter) << keypad << "fraResult"
+        << "Emma" << six << "";
+    QTest::newRow("Return on cmdBack")
+        << "cmdBack" << true << int(Qt::Key_Return) << none << "fraMain"
+        << "" << six << "";
+    QTest::newRow("keypad Enter on cmdBack")
+        << "cmdBack" << true << int(Qt::Key_Enter) << keypad << "fraMain"
+        << "" << six << "";
+    // The name boxes go on refusing Enter; it presses no button from there.
+    QTest::newRow("Return in txtNameFirst")
+        << "txtNameFirst" << false << int(Qt::Key_Return) << none << "fraMain"
+        << "Emma"
+        << ""
+        << "First Name Can Accept Text Only";
+    QTest::newRow("keypad Enter in txtNameLast")
+        << "txtNameLast" << false << int(Qt::Key_Enter) << keypad << "fraMain"
+        << "Emma"
+        << ""
+        << "Last Name Can Accept Text Only";
+}
+
+// As on every desktop, Enter presses the button that has the keyboard focus.
+void TestFrmMain::enterPressesFocusedButton()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, startOnResult);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, pageAfter);
+    QFETCH(QString, firstNameAfter);
+    QFETCH(QString, headingAfter);
+    QFETCH(QString, message);
+
+    QTest::keyClicks(fixture_.control<QLineEdit>("txtNameFirst"), QStringLiteral("Emma"));
+    QTest::keyClicks(fixture_.control<QLineEdit>("txtNameLast"), QStringLiteral("Smith"));
+    if (startOnResult) {
+        fixture_.control<QPushButton>("cmdProceed")->click();
+        QVERIFY(inFront("fraResult"));
+    }
+    auto* target = fixture_.control(qPrintable(control));
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    QTest::keyClick(fixture_.window()->windowHandle(), Qt::Key(key),
+                    Qt::KeyboardModifiers(modifiers));
+
+    QVERIFY(inFront(qPrintable(pageAfter)));
+    QCOMPARE(fixture_.control<QLineEdit>("txtNameFirst")->text(), firstNameAfter);
+    QCOMPARE(resultText(1), headingAfter);
+    if (message.isEmpty()) {
+        QVERIFY(fixture_.recorders().messageBoxes.shown.isEmpty());
+    } else {
+        QCOMPARE(fixture_.recorders().messageBoxes.shown, (QList<ShownMessage>{{message, StopOk}}));
+    }
 }
 
 void TestFrmMain::modeSwitchKeepsOtherModesTexts()
