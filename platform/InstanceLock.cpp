@@ -1,5 +1,7 @@
 #include "platform/InstanceLock.h"
 
+#include "platform/FileKind.h"
+
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -27,7 +29,15 @@ InstanceLock::~InstanceLock() = default;
 
 bool InstanceLock::isHeldElsewhere()
 {
-    if (lock_->isLocked() || lock_->tryLock(0)) {
+    if (lock_->isLocked()) {
+        return false;
+    }
+    // A lock file that is no regular file (a pipe would block the read of who holds it) cannot be
+    // used, and a guard that cannot be used never keeps the program from starting.
+    if (!isRegularFileOrAbsent(lock_->fileName())) {
+        return false;
+    }
+    if (lock_->tryLock(0)) {
         return false;
     }
     return lock_->error() == QLockFile::LockFailedError;

@@ -1,7 +1,8 @@
 #include "platform/QtSettingsStore.h"
 
+#include "platform/FileKind.h"
+
 #include <QDir>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <memory>
@@ -24,23 +25,6 @@ bool isStorableAddress(const QString& application, const QString& section, const
 }
 
 #ifndef Q_OS_WIN
-// As many links as QSaveFile follows before it gives up and replaces the link itself.
-constexpr int MaxLinkDepth = 128;
-
-// True when the path, after following symbolic links the way QSaveFile does before it renames
-// its new file over the end of them, names a regular file or nothing at all.
-bool isRegularFileOrAbsent(const QString& path)
-{
-    QFileInfo end(path);
-    for (int depth = 0; end.isSymbolicLink(); ++depth) {
-        if (depth == MaxLinkDepth) {
-            return false;
-        }
-        end.setFile(end.symLinkTarget());
-    }
-    return end.isFile() || !end.exists();
-}
-
 // The file QSettings itself would choose for the native format on Linux; naming it here lets the
 // store look at the very file it is about to open.
 QString storeFilePath(const QString& application)

@@ -6,6 +6,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <qplatformdefs.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +29,27 @@ pid_t leaveLockOfDeadProcess(const QString& path)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? child : -1;
 }
 
+// Asks a fresh lock at the path in a child process, so that a lock blocked for good fails the test
+// instead of hanging it: 0 or 1 for the answer false or true, -1 when it did not answer in time.
+int askInChildProcess(const QString& path)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        platform::InstanceLock lock(path);
+        ::_exit(lock.isHeldElsewhere() ? 1 : 0);
+    }
+    for (int tenth = 0; tenth < 100; ++tenth) {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        QTest::qSleep(100);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return -1;
+}
+
 } // namespace
 
 class TestInstanceLock : public QObject
@@ -41,6 +65,8 @@ private slots:
     void lockOfADeadCopyIsTakenOver();
     void otherProgramNamesDoNotBlock();
     void unusableFolderNeverBlocks();
+    void lockThatIsNoFileNeverBlocks_data();
+    void lockThatIsNoFileNeverBlocks();
     void lockLivesInTheRuntimeFolder();
 
 private:
@@ -125,6 +151,33 @@ void TestInstanceLock::unusableFolderNeverBlocks()
     QVERIFY(!lock.isHeldElsewhere());
     QFile::setPermissions(folder_->path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestInstanceLock::lockThatIsNoFileNeverBlocks_data()
+{
+    QTest::addColumn<bool>("throughALink");
+
+    QTest::newRow("a pipe") << false;
+    QTest::newRow("a link to a pipe") << true;
+}
+
+void TestInstanceLock::lockThatIsNoFileNeverBlocks()
+{
+    QFETCH(bool, throughALink);
+
+    const QString pipe = folder_->filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    if (throughALink) {
+        QVERIFY(QFile::link(pipe, path("tve")));
+    } else {
+        QVERIFY(QFile::rename(pipe, path("tve")));
+    }
+
+    // Answers at once that no copy holds it, and leaves the pipe as it was.
+    QCOMPARE(askInChildProcess(path("tve")), 0);
+    QT_STATBUF status;
+    QCOMPARE(QT_STAT(QFile::encodeName(path("tve")).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
 }
 
 void TestInstanceLock::lockLivesInTheRuntimeFolder()

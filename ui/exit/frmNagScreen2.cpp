@@ -2,6 +2,7 @@
 
 #include "platform/ApplicationTitle.h"
 #include "platform/DesignPalette.h"
+#include "platform/EnterPressesButton.h"
 #include "platform/FitText.h"
 #include "platform/Fonts.h"
 #include "platform/KeyPressFilter.h"
@@ -217,6 +218,7 @@ void frmNagScreen2::createControls()
     platform::shrinkFontToFit(Check1);
 
     cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
+    new platform::EnterPressesButton(cmdClose);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(twipsRect(6000, 2760, 1245, 375));
     cmdClose->setFont(verdana(8.25));
@@ -265,6 +267,7 @@ void frmNagScreen2::createReferAFriendPanel()
 
     txtName = makePromptedField(Frame2, "txtName", NamePrompt, twipsRect(85, 360, 3375, 285));
     cmdSubmit = new QPushButton(QStringLiteral("Refer A Friend &Now"), Frame2);
+    new platform::EnterPressesButton(cmdSubmit);
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     cmdSubmit->setGeometry(twipsRect(1920, 1080, 3375, 285));
     cmdSubmit->setFont(verdana(8.25, true));

@@ -425,7 +425,8 @@ void TestFrmNagScreen2::everyWayOutEndsOnce_data()
 
     QTest::newRow("E&xit clicked") << 0;
     QTest::newRow("Alt+X") << 1;
-    QTest::newRow("closed by the desktop") << 2;
+    QTest::newRow("Enter on E&xit, which holds the focus") << 2;
+    QTest::newRow("closed by the desktop") << 3;
 }
 
 void TestFrmNagScreen2::everyWayOutEndsOnce()
@@ -441,6 +442,9 @@ void TestFrmNagScreen2::everyWayOutEndsOnce()
         break;
     case 1:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        break;
+    case 2:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         break;
     default:
         screen.windowHandle()->close();
