@@ -99,7 +99,10 @@ email='ann+news@example.org'
 friend_email='friend@example.net'
 friend_name='a; touch pwned2 `touch pwned3` #1'
 message_line_1='Hi & welcome #1 = 100%?'
-message_line_2='Renée says: ça va'
+# Only characters of the virtual keyboard's own map: xdotool types any other one by remapping a
+# spare key for a moment, which a busy machine can lose. Accented and non-Latin letters are
+# covered by the in-process encoding table.
+message_line_2='Renee says: 50/50, ok?'
 
 stage="typing the referral"
 # The access key pressed the button without taking the focus from "E&xit": Tab, Tab reaches the
