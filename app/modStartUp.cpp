@@ -2,6 +2,7 @@
 
 #include "app/modSettings.h"
 #include "app/modUpdateReminder.h"
+#include "platform/AccessibleInterfaces.h"
 #include "platform/InstanceLock.h"
 #include "platform/Services.h"
 #include "resources/ProgramIcon.h"
@@ -30,6 +31,7 @@ void RunStartUp()
     // window hands over to the exit screen instead of quitting.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(resources::programIcon());
+    platform::installAccessibleInterfaces();
 
     if (platform::InstanceLock::isAnotherCopyRunning(modSettings::ApplicationName())) {
         // The running copy is neither raised nor told; nothing is read or written.

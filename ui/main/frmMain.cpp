@@ -216,6 +216,10 @@ void frmMain::createControls()
     txtNameFirst = makeTextBox(fraFullName, "txtNameFirst", twipsRect(120, 360, 1500, 345));
     txtNameLast = makeTextBox(fraFullName, "txtNameLast", twipsRect(1755, 360, 1500, 345));
     txtNickName = makeTextBox(fraNickName, "txtNickName", twipsRect(120, 240, 3100, 345));
+    // What a screen reader announces: the boxes by their captions, the selector by its frame's.
+    txtNameFirst->setAccessibleName(lblLabel[3]->text());
+    txtNameLast->setAccessibleName(lblLabel[5]->text());
+    cboName->setAccessibleName(fraName->title());
 
     cmdProceed =
         makeButton(fraMain, "cmdProceed", QStringLiteral("&Get My Viziv Ezezu Ruvera Dezaze"),
@@ -286,6 +290,8 @@ void frmMain::cboName_Click()
         platform::bringToFront(fraFullName);
         return;
     }
+    // The nickname box has no caption; the entry picked in the selector names it.
+    txtNickName->setAccessibleName(cboName->currentText());
     platform::bringToFront(fraNickName);
     setFocusTo(txtNickName);
 }

@@ -1,0 +1,70 @@
+#include "platform/AccessibleLinkLabel.h"
+
+#include "platform/LinkLabel.h"
+#include "platform/Stacking.h"
+
+namespace platform {
+
+AccessibleLinkLabel::AccessibleLinkLabel(LinkLabel* label)
+    : QAccessibleWidget(label, QAccessible::Link)
+{
+}
+
+LinkLabel* AccessibleLinkLabel::label() const
+{
+    return static_cast<LinkLabel*>(widget());
+}
+
+bool AccessibleLinkLabel::isCovered() const
+{
+    return isCoveredPage(widget());
+}
+
+QString AccessibleLinkLabel::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name) {
+        // The words the label shows, unless it was given a name of its own.
+        const QString given = widget()->accessibleName();
+        return given.isEmpty() ? label()->text() : given;
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State AccessibleLinkLabel::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.linked = true;
+    if (isCovered()) {
+        state.invisible = true;
+        state.offscreen = true;
+    }
+    return state;
+}
+
+QRect AccessibleLinkLabel::rect() const
+{
+    return isCovered() ? QRect() : QAccessibleWidget::rect();
+}
+
+QStringList AccessibleLinkLabel::actionNames() const
+{
+    if (isCovered() || !widget()->isEnabled()) {
+        return {};
+    }
+    // The first action is the default one.
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
+
+void AccessibleLinkLabel::doAction(const QString& actionName)
+{
+    if (actionName != pressAction()) {
+        QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    // Only what a click could reach answers.
+    if (!isCovered() && widget()->isEnabled() && widget()->isVisible()) {
+        emit label()->clicked();
+    }
+}
+
+} // namespace platform
