@@ -15,6 +15,7 @@ PACKAGES=(
     xvfb xauth x11-utils xdotool openbox
     locales fonts-dejavu-core python3
     dpkg-dev desktop-file-utils appstream lintian
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

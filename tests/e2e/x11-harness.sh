@@ -99,10 +99,12 @@ export DISPLAY
 # to $work/${2:-program.log}. Several copies may run at once: each start sets $program_pid.
 start_program() {
     local log="$work/${2:-program.log}"
-    # No desktop environment is named, so Qt hands addresses to xdg-open.
+    # No desktop environment is named, so Qt hands addresses to xdg-open. The program stays off
+    # the desktop's session bus, unless the script gives it a private one in $program_session_bus.
     env -u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
         -u GNOME_DESKTOP_SESSION_ID -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY \
         -u BROWSER -u DEFAULT_BROWSER \
+        ${program_session_bus:+DBUS_SESSION_BUS_ADDRESS="$program_session_bus"} \
         QT_QPA_PLATFORM=xcb PATH="$work/bin:$PATH" HOME="$work/home" \
         XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" \
         XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \

@@ -1,5 +1,6 @@
 #include "platform/QtMessageBoxes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,10 +10,24 @@
 
 namespace {
 
+// Every name a screen reader finds in the box, walking down from it.
+void collectNames(QAccessibleInterface* node, QStringList& names)
+{
+    names.append(node->text(QAccessible::Name));
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i)) {
+            collectNames(child, names);
+        }
+    }
+}
+
 struct SeenBox
 {
     QString title;
     QString text;
+    QString informativeText;
+    QString detailedText;
+    QStringList accessibleNames;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
@@ -35,6 +50,9 @@ void whenBoxShows(SeenBox& seen, std::function<void(QMessageBox*)> act)
         seen.icon = box->icon();
         seen.buttons = box->standardButtons();
         seen.defaultButton = box->standardButton(box->defaultButton());
+        seen.informativeText = box->informativeText();
+        seen.detailedText = box->detailedText();
+        collectNames(QAccessible::queryAccessibleInterface(box), seen.accessibleNames);
         act(box);
     });
     timer->start();
@@ -50,6 +68,8 @@ private slots:
     void stylesAndAnswers_data();
     void stylesAndAnswers();
     void escapeOnYesNoAnswersNo();
+    void screenReadersReadTheText_data();
+    void screenReadersReadTheText();
 };
 
 void TestQtMessageBoxes::stylesAndAnswers_data()
@@ -107,6 +127,37 @@ void TestQtMessageBoxes::escapeOnYesNoAnswersNo()
     whenBoxShows(seen, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
     platform::QtMessageBoxes boxes;
     QCOMPARE(boxes.show(QStringLiteral("Check?"), 68), 7);
+}
+
+void TestQtMessageBoxes::screenReadersReadTheText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("stop + OK") << "Please Enter First Name" << 16 << "Please Enter First Name";
+    QTest::newRow("two lines, yes/no")
+        << "Check now?\rIt may take a while." << 68 << "Check now?\nIt may take a while.";
+}
+
+void TestQtMessageBoxes::screenReadersReadTheText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    QFETCH(QString, read);
+
+    SeenBox seen;
+    whenBoxShows(seen, [](QMessageBox* box) { box->buttons().constFirst()->click(); });
+    platform::QtMessageBoxes boxes;
+    boxes.show(text, style);
+
+    // The whole message is the box's own text, which screen readers read out with the box; an
+    // informative or detailed text is one they may pass over.
+    QCOMPARE(seen.text, read);
+    QVERIFY(seen.informativeText.isEmpty());
+    QVERIFY(seen.detailedText.isEmpty());
+    QCOMPARE(seen.accessibleNames.count(read), 1);
+    QCOMPARE(seen.accessibleNames.first(), QStringLiteral("Tarvo Viziv Ezezu Ruvera Dezaze"));
 }
 
 QTEST_MAIN(TestQtMessageBoxes)

@@ -205,6 +205,9 @@ void TestAccessibility::controlsAreNamed_data()
                        "your site. Put your site's name &  link here. See \"Help\" for details. "
                        "Click Here for more info on co-branding.");
 
+    const QString title = QStringLiteral("Tarvo Viziv Ezezu Ruvera Dezaze v1.0");
+    QTest::newRow("full name: window") << "full name"
+                                       << "frmMain" << int(QAccessible::Window) << title << "";
     QTest::newRow("full name: first") << "full name"
                                       << "txtNameFirst" << text << "First"
                                       << "";
@@ -253,9 +256,13 @@ void TestAccessibility::controlsAreNamed_data()
     QTest::newRow("About: offer") << "About box"
                                   << "lblCobrand" << link << "Click here for more details"
                                   << "";
+    QTest::newRow("About: box") << "About box"
+                                << "frmAbout" << int(QAccessible::Dialog) << title << "";
     QTest::newRow("About: OK") << "About box"
                                << "cmdOK" << button << "OK"
                                << "";
+    QTest::newRow("exit: window") << "exit screen"
+                                  << "frmNagScreen2" << int(QAccessible::Window) << title << "";
     QTest::newRow("exit: check box")
         << "exit screen"
         << "Check1" << int(QAccessible::CheckBox)
@@ -280,7 +287,8 @@ void TestAccessibility::controlsAreNamed()
     QFETCH(QString, label);
 
     QWidget* window = enter(state);
-    QAccessibleInterface* node = reachedFor(reachable(window), this->control(qPrintable(control)));
+    QWidget* widget = control == window->objectName() ? window : this->control(qPrintable(control));
+    QAccessibleInterface* node = reachedFor(reachable(window), widget);
 
     QVERIFY2(node != nullptr, "not reached from the window");
     QCOMPARE(int(node->role()), role);
