@@ -76,6 +76,16 @@ QByteArray describe(QAccessibleInterface* node)
     return described.toUtf8();
 }
 
+bool insideCoveredPage(const QWidget* widget)
+{
+    for (; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (platform::isCoveredPage(widget)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString publisherHome()
 {
     return QStringLiteral("http://") + platform::fromUtf8(web::PublisherSiteHost);
@@ -307,7 +317,7 @@ void TestAccessibility::everyControlTakingTheFocusIsReachedAndNamed_data()
     QTest::newRow("nickname") << "nickname" << 3;
     QTest::newRow("result") << "result" << 1;
     QTest::newRow("About box") << "About box" << 1;
-    QTest::newRow("exit screen") << "exit screen" << 2;
+    QTest::newRow("exit screen") << "exit screen" << 8;
 }
 
 void TestAccessibility::everyControlTakingTheFocusIsReachedAndNamed()
@@ -322,8 +332,8 @@ void TestAccessibility::everyControlTakingTheFocusIsReachedAndNamed()
     int focusable = 0;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->window() != window || !widget->isEnabled() ||
-            (widget->focusPolicy() & Qt::TabFocus) != Qt::TabFocus ||
-            !platform::isUncovered(widget)) {
+            (widget->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !widget->isVisible() ||
+            insideCoveredPage(widget)) {
             continue;
         }
         ++focusable;
