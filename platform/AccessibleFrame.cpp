@@ -1,7 +1,5 @@
 #include "platform/AccessibleFrame.h"
 
-#include "platform/Stacking.h"
-
 #include <QGroupBox>
 
 namespace platform {
@@ -26,18 +24,14 @@ QString withoutAccessKeyMark(const QString& caption)
 
 } // namespace
 
-AccessibleFrame::AccessibleFrame(QGroupBox* frame) : QAccessibleWidget(frame, QAccessible::Grouping)
+AccessibleFrame::AccessibleFrame(QGroupBox* frame)
+    : AccessibleStackedWidget(frame, QAccessible::Grouping)
 {
 }
 
 QGroupBox* AccessibleFrame::frame() const
 {
     return static_cast<QGroupBox*>(widget());
-}
-
-bool AccessibleFrame::isCovered() const
-{
-    return isCoveredPage(widget());
 }
 
 QString AccessibleFrame::text(QAccessible::Text t) const
@@ -48,22 +42,6 @@ QString AccessibleFrame::text(QAccessible::Text t) const
         given = withoutAccessKeyMark(frame()->title());
     }
     return given;
-}
-
-QAccessible::State AccessibleFrame::state() const
-{
-    QAccessible::State state = QAccessibleWidget::state();
-    if (isCovered()) {
-        state.invisible = true;
-        state.offscreen = true;
-    }
-    return state;
-}
-
-QRect AccessibleFrame::rect() const
-{
-    // Nothing on screen belongs to a covered page, so no point finds it.
-    return isCovered() ? QRect() : QAccessibleWidget::rect();
 }
 
 int AccessibleFrame::childCount() const

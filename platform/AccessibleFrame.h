@@ -1,23 +1,19 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "platform/AccessibleStackedWidget.h"
 
 class QGroupBox;
 
 namespace platform {
 
 // A frame as assistive technologies see it: a group named by its caption. A frame that is a page
-// lying behind another (see Stacking.h) is reported invisible and off screen, with nothing in it,
-// so a screen reader neither reads it nor reaches its controls; it turns up again as soon as it
-// comes to the front.
-class AccessibleFrame final : public QAccessibleWidget
+// lying behind another holds nothing either, so a screen reader reaches none of its controls.
+class AccessibleFrame final : public AccessibleStackedWidget
 {
 public:
     explicit AccessibleFrame(QGroupBox* frame);
 
     QString text(QAccessible::Text t) const override;
-    QAccessible::State state() const override;
-    QRect rect() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
@@ -27,7 +23,6 @@ public:
 
 private:
     QGroupBox* frame() const;
-    bool isCovered() const;
 };
 
 } // namespace platform

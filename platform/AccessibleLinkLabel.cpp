@@ -1,23 +1,17 @@
 #include "platform/AccessibleLinkLabel.h"
 
 #include "platform/LinkLabel.h"
-#include "platform/Stacking.h"
 
 namespace platform {
 
 AccessibleLinkLabel::AccessibleLinkLabel(LinkLabel* label)
-    : QAccessibleWidget(label, QAccessible::Link)
+    : AccessibleStackedWidget(label, QAccessible::Link)
 {
 }
 
 LinkLabel* AccessibleLinkLabel::label() const
 {
     return static_cast<LinkLabel*>(widget());
-}
-
-bool AccessibleLinkLabel::isCovered() const
-{
-    return isCoveredPage(widget());
 }
 
 QString AccessibleLinkLabel::text(QAccessible::Text t) const
@@ -32,18 +26,9 @@ QString AccessibleLinkLabel::text(QAccessible::Text t) const
 
 QAccessible::State AccessibleLinkLabel::state() const
 {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = AccessibleStackedWidget::state();
     state.linked = true;
-    if (isCovered()) {
-        state.invisible = true;
-        state.offscreen = true;
-    }
     return state;
-}
-
-QRect AccessibleLinkLabel::rect() const
-{
-    return isCovered() ? QRect() : QAccessibleWidget::rect();
 }
 
 QStringList AccessibleLinkLabel::actionNames() const
