@@ -249,8 +249,10 @@ def main():
     check(not showing(entry_page) and entry_page.childCount == 0,
           stage + ": the covered entry page is exposed")
     check_everything_focusable_is_named(main_window, stage)
-    check(changes.announced(result_page, 1), stage + ": the result page coming in was not announced")
-    check(changes.announced(entry_page, 0), stage + ": the entry page going out was not announced")
+    wait_until(lambda: changes.announced(result_page, 1),
+               stage + ": the announcement that the result page came into view", 5)
+    wait_until(lambda: changes.announced(entry_page, 0),
+               stage + ": the announcement that the entry page went out of view", 5)
 
     stage = "back to the entry page"
     press(again)
