@@ -1,17 +1,36 @@
 #!/usr/bin/env bash
-# Times the program from launch until its main window is on screen, on a virtual X display, over
-# several runs, and prints the median. A fresh settings folder per run keeps the update reminder
-# silent (first run), so only start-up is measured.
+# Start-up of the program against a bare Qt program (bench/startup_reference.cpp: a main window of
+# the same size with a menu bar and one label), started alternately on one virtual X display.
+# For each, the time from launch until its main window is mapped, and its peak resident memory
+# (VmHWM) once the window is up; printed as medians and as the median of the per-pair ratios.
+# Each start gets fresh settings and runtime folders: a first run, so no update reminder prompt.
 #
-# Usage: bench/startup.sh PROGRAM [RUNS]
+# Usage: bench/startup.sh BUILD_DIR [PAIRS] [SETTLE_MS]
+#   BUILD_DIR holds tarvo-viziv-ezezu-ruvera-dezaze, bench/startup_reference and
+#   bench/startup_probe (a Release build; see the README).
+#   PAIRS defaults to 21; SETTLE_MS (default 300) is how long after the window shows the peak
+#   memory is read, so that the first painting is included.
 set -euo pipefail
 
-program=$(readlink -f "$1")
-runs=${2:-11}
+build=$(readlink -f "${1:?usage: bench/startup.sh BUILD_DIR [PAIRS] [SETTLE_MS]}")
+pairs=${2:-21}
+settle=${3:-300}
+program="$build/tarvo-viziv-ezezu-ruvera-dezaze"
+reference="$build/bench/startup_reference"
+probe="$build/bench/startup_probe"
+for file in "$program" "$reference" "$probe"; do
+    [ -x "$file" ] || { echo "missing: $file (build it first)" >&2; exit 2; }
+done
+program_title="Tarvo Viziv Ezezu Ruvera Dezaze v1.0"
+reference_title="Startup reference"
+
 work=$(mktemp -d)
 xvfb_pid=""
 cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -20,25 +39,48 @@ Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display"
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
 
-times=()
-for run in $(seq "$runs"); do
-    mkdir -p "$work/run$run/config" "$work/run$run/runtime"
-    chmod 700 "$work/run$run/runtime"
-    start=$(date +%s%N)
-    XDG_CONFIG_HOME="$work/run$run/config" XDG_RUNTIME_DIR="$work/run$run/runtime" \
-        QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
-    pid=$!
-    # xdotool's own --sync waits in half-second steps; polling closely keeps the figure honest.
-    until xdotool search --onlyvisible --name "Tarvo Viziv Ezezu Ruvera Dezaze v1.0" >/dev/null; do
-        sleep 0.005
-    done
-    end=$(date +%s%N)
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    times+=($(((end - start) / 1000000)))
+run=0
+# Prints "MILLISECONDS VMHWM_KIB" for one start of $2 waited for by title $1.
+measure() {
+    run=$((run + 1))
+    local dir="$work/run$run"
+    mkdir -p "$dir/config" "$dir/runtime"
+    chmod 700 "$dir/runtime"
+    XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/runtime" \
+        "$probe" "$1" "$settle" "$2" 2>"$dir/log" || { cat "$dir/log" >&2; exit 1; }
+}
+
+# One start of each, not counted: fills the font and file caches for both alike.
+measure "$program_title" "$program" >/dev/null
+measure "$reference_title" "$reference" >/dev/null
+
+: >"$work/pairs"
+for pair in $(seq "$pairs"); do
+    # The order alternates, so neither program always runs right after the other.
+    if ((pair % 2)); then
+        ours=$(measure "$program_title" "$program")
+        theirs=$(measure "$reference_title" "$reference")
+    else
+        theirs=$(measure "$reference_title" "$reference")
+        ours=$(measure "$program_title" "$program")
+    fi
+    echo "$ours $theirs" >>"$work/pairs"
 done
 
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-echo "runs: ${times[*]} ms"
-echo "median time to main window: ${sorted[$((runs / 2))]} ms"
+python3 - "$work/pairs" <<'REPORT'
+import statistics, sys
+rows = [list(map(float, line.split())) for line in open(sys.argv[1]) if line.strip()]
+ms, kib, ref_ms, ref_kib = (list(column) for column in zip(*rows))
+med = statistics.median
+print(f"pairs: {len(rows)}")
+print("time to main window (ms):  program  " + " ".join(f"{v:.1f}" for v in ms))
+print("                          reference " + " ".join(f"{v:.1f}" for v in ref_ms))
+print(f"median time to main window: program {med(ms):.1f} ms, reference {med(ref_ms):.1f} ms, "
+      f"median ratio {med(a / b for a, b in zip(ms, ref_ms)):.3f}")
+print(f"median peak memory (VmHWM): program {med(kib) / 1024:.1f} MiB, "
+      f"reference {med(ref_kib) / 1024:.1f} MiB, "
+      f"median ratio {med(a / b for a, b in zip(kib, ref_kib)):.3f}")
+REPORT
