@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of the program against a bare Qt program (bench/startup_reference.cpp: a main window of
 # the same size with a menu bar and one label), started alternately on one virtual X display.
-# For each, the time from launch until its main window is mapped, and its peak resident memory
-# (VmHWM) once the window is up; printed as medians and as the median of the per-pair ratios.
+# For each, the time from launch until its main window is mapped (on screen), until the program
+# has first drawn into it, and its peak resident memory (VmHWM) once the window is up; printed as
+# medians and as the medians of the per-pair ratios.
 # Each start gets fresh settings and runtime folders: a first run, so no update reminder prompt.
 #
 # Usage: bench/startup.sh BUILD_DIR [PAIRS] [SETTLE_MS]
@@ -43,7 +44,7 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
 run=0
-# Prints "MILLISECONDS VMHWM_KIB" for one start of $2 waited for by title $1.
+# Prints "MAPPED_MS PAINTED_MS VMHWM_KIB" for one start of $2 waited for by title $1.
 measure() {
     run=$((run + 1))
     local dir="$work/run$run"
@@ -73,14 +74,14 @@ done
 python3 - "$work/pairs" <<'REPORT'
 import statistics, sys
 rows = [list(map(float, line.split())) for line in open(sys.argv[1]) if line.strip()]
-ms, kib, ref_ms, ref_kib = (list(column) for column in zip(*rows))
+columns = list(zip(*rows))
 med = statistics.median
 print(f"pairs: {len(rows)}")
-print("time to main window (ms):  program  " + " ".join(f"{v:.1f}" for v in ms))
-print("                          reference " + " ".join(f"{v:.1f}" for v in ref_ms))
-print(f"median time to main window: program {med(ms):.1f} ms, reference {med(ref_ms):.1f} ms, "
-      f"median ratio {med(a / b for a, b in zip(ms, ref_ms)):.3f}")
-print(f"median peak memory (VmHWM): program {med(kib) / 1024:.1f} MiB, "
-      f"reference {med(ref_kib) / 1024:.1f} MiB, "
-      f"median ratio {med(a / b for a, b in zip(kib, ref_kib)):.3f}")
+for index, what, unit, scale in ((0, "time to main window shown", "ms", 1),
+                                 (1, "time to main window drawn", "ms", 1),
+                                 (2, "peak memory (VmHWM)", "MiB", 1024)):
+    ours, theirs = columns[index], columns[index + 3]
+    ratio = med(a / b for a, b in zip(ours, theirs))
+    print(f"{what + ':':27} program {med(ours) / scale:6.1f} {unit}, "
+          f"reference {med(theirs) / scale:6.1f} {unit}, median ratio {ratio:.3f}")
 REPORT

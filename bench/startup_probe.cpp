@@ -1,16 +1,19 @@
 // Starts a program and waits, without polling, for the X server to report a top-level window with
-// the given title as mapped; then prints the time from launch to that moment and the program's
-// peak resident memory (VmHWM) read a little later, and ends the program.
+// the given title as mapped, and then for the program's first drawing into it (X Damage); prints
+// the times from launch to both moments and the program's peak resident memory (VmHWM) read a
+// little later, and ends the program.
 //
 // Usage: startup_probe TITLE SETTLE_MS PROGRAM [ARGUMENTS...]
-// Output (one line): MILLISECONDS VMHWM_KIB
+// Output (one line): MAPPED_MS PAINTED_MS VMHWM_KIB
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <poll.h>
 #include <set>
 #include <spawn.h>
@@ -87,6 +90,12 @@ int main(int argc, char* argv[])
         return 2;
     }
     XSetErrorHandler(ignoreErrors);
+    int damageEvents = 0;
+    int damageErrors = 0;
+    if (XDamageQueryExtension(display, &damageEvents, &damageErrors) == False) {
+        std::fprintf(stderr, "startup_probe: the X server lacks the Damage extension\n");
+        return 2;
+    }
     const Window root = DefaultRootWindow(display);
     const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
     XSelectInput(display, root, SubstructureNotifyMask);
@@ -104,21 +113,38 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    // Mapped top-level windows whose title did not match yet; a title set later is caught
-    // through their property changes.
+    // Every new top-level window is watched for drawing from its creation on, so none is missed.
+    // Mapped windows whose title did not match yet are watched for a title set later.
     std::set<Window> mapped;
-    bool found = false;
+    std::map<Window, Clock::time_point> firstDrawn;
+    Window target = None;
     Clock::time_point shown;
-    while (!found) {
-        while (!found && XPending(display) > 0) {
+    const auto done = [&] { return target != None && firstDrawn.count(target) > 0; };
+    const auto found = [&](Window window) {
+        target = window;
+        shown = Clock::now();
+        // Drawing before the window was mapped is not seen by anyone.
+        firstDrawn.erase(window);
+    };
+    while (!done()) {
+        while (!done() && XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && event.xmap.event == root) {
+            if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            } else if (event.type == damageEvents + XDamageNotify) {
+                const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+                XDamageSubtract(display, damage.damage, None, None);
+                if (target == None || damage.drawable == target) {
+                    firstDrawn.try_emplace(damage.drawable, Clock::now());
+                }
+            } else if (target != None) {
+                continue;
+            } else if (event.type == MapNotify && event.xmap.event == root) {
                 const Window window = event.xmap.window;
                 XSelectInput(display, window, PropertyChangeMask);
                 if (hasTitle(window)) {
-                    found = true;
-                    shown = Clock::now();
+                    found(window);
                 } else {
                     mapped.insert(window);
                 }
@@ -127,11 +153,10 @@ int main(int argc, char* argv[])
             } else if (event.type == PropertyNotify && mapped.count(event.xproperty.window) > 0 &&
                        (event.xproperty.atom == netWmName || event.xproperty.atom == XA_WM_NAME) &&
                        hasTitle(event.xproperty.window)) {
-                found = true;
-                shown = Clock::now();
+                found(event.xproperty.window);
             }
         }
-        if (found) {
+        if (done()) {
             break;
         }
         int status = 0;
@@ -140,7 +165,7 @@ int main(int argc, char* argv[])
             return 1;
         }
         if (Clock::now() - start > GiveUpAfter) {
-            std::fprintf(stderr, "startup_probe: no window titled \"%s\"\n", title.c_str());
+            std::fprintf(stderr, "startup_probe: no window titled \"%s\" drawn\n", title.c_str());
             endProgram(pid);
             return 1;
         }
@@ -152,7 +177,9 @@ int main(int argc, char* argv[])
     const long peakKib = peakResidentKib(pid);
     endProgram(pid);
     XCloseDisplay(display);
-    const double milliseconds = std::chrono::duration<double, std::milli>(shown - start).count();
-    std::printf("%.2f %ld\n", milliseconds, peakKib);
+    const auto milliseconds = [&](Clock::time_point moment) {
+        return std::chrono::duration<double, std::milli>(moment - start).count();
+    };
+    std::printf("%.2f %.2f %ld\n", milliseconds(shown), milliseconds(firstDrawn[target]), peakKib);
     return 0;
 }

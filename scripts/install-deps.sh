@@ -10,7 +10,7 @@ fi
 PACKAGES=(
     g++ cmake make git pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libbenchmark-dev
+    libbenchmark-dev libxdamage-dev
     clang libclang-rt-14-dev
     xvfb xauth x11-utils xdotool openbox
     locales fonts-dejavu-core python3

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Instruction counts of start-up under Callgrind, for the program and the bare reference: each is
+# started once on a virtual X display (first run, fresh settings) and ended a moment after its
+# main window shows. Unlike times, the counts barely move on a busy machine, so this is the tool
+# for finding and comparing costs; bench/startup.sh gives the times.
+#
+# Usage: bench/startup-callgrind.sh BUILD_DIR [OUT_DIR]
+#   Writes callgrind.program and callgrind.reference to OUT_DIR (default: a temporary folder that
+#   is removed) for callgrind_annotate, and prints both totals.
+set -euo pipefail
+
+build=$(readlink -f "${1:?usage: bench/startup-callgrind.sh BUILD_DIR [OUT_DIR]}")
+probe="$build/bench/startup_probe"
+work=$(mktemp -d)
+out=${2:-$work}
+mkdir -p "$out"
+xvfb_pid=""
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+profile() {
+    local name=$1 title=$2 executable=$3
+    mkdir -p "$work/$name/config" "$work/$name/runtime"
+    chmod 700 "$work/$name/runtime"
+    # Ended two seconds after the window maps, time enough for the first painting.
+    XDG_CONFIG_HOME="$work/$name/config" XDG_RUNTIME_DIR="$work/$name/runtime" \
+        "$probe" "$title" 2000 "$(command -v valgrind)" --tool=callgrind \
+        --callgrind-out-file="$out/callgrind.$name" "$executable" >/dev/null 2>"$work/$name.log" ||
+        { cat "$work/$name.log" >&2; exit 1; }
+    local total
+    total=$(grep -m1 '^summary:' "$out/callgrind.$name" | awk '{print $2}')
+    printf '%-10s %12d instructions\n' "$name" "$total"
+}
+
+profile program "Tarvo Viziv Ezezu Ruvera Dezaze v1.0" "$build/tarvo-viziv-ezezu-ruvera-dezaze"
+profile reference "Startup reference" "$build/bench/startup_reference"
