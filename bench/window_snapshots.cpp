@@ -1,0 +1,78 @@
+// Pictures of the main window in its usual states and of the About box, for checking that a change
+// made for speed leaves every pixel as it was: run it before and after, then compare the files
+// (bench/startup.sh's README section shows how). Runs on any Qt platform; offscreen needs no
+// display.
+//
+// Usage: window_snapshots OUT_DIR
+#include "platform/Services.h"
+#include "resources/ProgramIcon.h"
+#include "ui/main/frmAbout.h"
+#include "ui/main/frmMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget& widget, const QDir& folder, const char* name)
+{
+    QApplication::processEvents();
+    const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    if (!widget.grab().save(path, "PNG")) {
+        std::fprintf(stderr, "window_snapshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+template <typename T> T* control(const QWidget& window, const char* name)
+{
+    return window.findChild<T*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: window_snapshots OUT_DIR\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        return 2;
+    }
+    // The text cursor is drawn steadily, not blinking, so every picture catches it alike.
+    QApplication::setCursorFlashTime(0);
+    QApplication::setWindowIcon(resources::programIcon());
+
+    frmMain window;
+    window.show();
+    bool saved = true;
+    control<QWidget>(window, "lblCobrand")->raise();
+    saved = save(window, folder, "main-start-cobrand") && saved;
+    control<QWidget>(window, "lblFullBrand")->raise();
+    saved = save(window, folder, "main-start-fullbrand") && saved;
+
+    control<QComboBox>(window, "cboName")->setCurrentIndex(1);
+    saved = save(window, folder, "main-nickname") && saved;
+    control<QLineEdit>(window, "txtNickName")->setText(QStringLiteral("Quorelian"));
+    window.cmdProceed_Click();
+    saved = save(window, folder, "main-result-nickname") && saved;
+    window.cmdBack_Click();
+    control<QLineEdit>(window, "txtNameFirst")->setText(QStringLiteral("Mina"));
+    control<QLineEdit>(window, "txtNameLast")->setText(QStringLiteral("Odevaru"));
+    saved = save(window, folder, "main-full-name-typed") && saved;
+    window.cmdProceed_Click();
+    saved = save(window, folder, "main-result-full-name") && saved;
+
+    frmAbout about(&window);
+    about.show();
+    saved = save(about, folder, "about") && saved;
+    return saved ? 0 : 1;
+}
