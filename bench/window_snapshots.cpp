@@ -4,6 +4,7 @@
 // display.
 //
 // Usage: window_snapshots OUT_DIR
+//        window_snapshots --compare DIR_A DIR_B   (lists the pictures that differ and where)
 #include "platform/Services.h"
 #include "resources/ProgramIcon.h"
 #include "ui/main/frmAbout.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
 #include <cstdio>
@@ -34,13 +36,51 @@ template <typename T> T* control(const QWidget& window, const char* name)
     return window.findChild<T*>(QString::fromLatin1(name));
 }
 
+// Exit status 0 when every picture of the first folder has an identical twin in the second.
+int compare(const QDir& first, const QDir& second)
+{
+    int differing = 0;
+    const QStringList names = first.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        const QImage a = QImage(first.filePath(name)).convertToFormat(QImage::Format_RGB32);
+        const QImage b = QImage(second.filePath(name)).convertToFormat(QImage::Format_RGB32);
+        if (a.size() != b.size()) {
+            std::printf("%s: sizes differ\n", qPrintable(name));
+            ++differing;
+            continue;
+        }
+        int pixels = 0;
+        QRect where;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    ++pixels;
+                    where |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        if (pixels > 0) {
+            std::printf("%s: %d pixels differ within x %d-%d, y %d-%d\n", qPrintable(name), pixels,
+                        where.left(), where.right(), where.top(), where.bottom());
+            ++differing;
+        }
+    }
+    std::printf("%lld pictures compared, %d differ\n", static_cast<long long>(names.size()),
+                differing);
+    return names.isEmpty() || differing > 0 ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--compare") == 0) {
+        return compare(QDir(QString::fromLocal8Bit(argv[2])),
+                       QDir(QString::fromLocal8Bit(argv[3])));
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: window_snapshots OUT_DIR\n");
+        std::fprintf(stderr, "usage: window_snapshots OUT_DIR | --compare DIR_A DIR_B\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
