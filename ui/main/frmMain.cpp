@@ -236,7 +236,9 @@ void frmMain::createControls()
     lblResult[0]->setFont(verdana(8.25, true));
 
     lblResult[1] = makeLabel(fraResult, QStringLiteral("lblResult_1"), QString());
-    lblResult[1]->move(platform::twipsToPixels(240), platform::twipsToPixels(1320));
+    // Sized to its heading by ShowResult. Left without a size, showing the window would size the
+    // empty label first, loading its large font long before any heading needs it.
+    lblResult[1]->setGeometry(platform::twipsToPixels(240), platform::twipsToPixels(1320), 0, 0);
     lblResult[1]->setFont(verdana(12, true));
     QPalette headingPalette = lblResult[1]->palette();
     headingPalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
