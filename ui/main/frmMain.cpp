@@ -13,6 +13,7 @@
 #include "platform/Stacking.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
+#include "platform/WhiteFrame.h"
 #include "ui/exit/frmNagScreen2.h"
 #include "ui/main/frmAbout.h"
 #include "web/Hosts.h"
@@ -48,18 +49,16 @@ void paintWhite(QWidget* widget)
     widget->setAutoFillBackground(true);
 }
 
-// Frames are opaque and white, so the page in front hides the one behind it.
+// Frames are white inside their border, so the page in front hides the one behind it.
 QGroupBox* makeFrame(QWidget* container, const char* name, const QString& caption, QRect rect)
 {
-    auto* frame = new QGroupBox(caption, container);
+    auto* frame = new platform::WhiteFrame(caption, container);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(rect);
-    paintWhite(frame);
     return frame;
 }
 
-// Fonts are set on every control: under the frames' style sheet the window's font no longer
-// reaches its children by itself.
+// Fonts are set on every control, not left to come from the frame around it.
 QLabel* makeLabel(QWidget* container, const QString& name, const QString& caption)
 {
     auto* label = new QLabel(caption, container);
@@ -165,11 +164,6 @@ void frmMain::createControls()
     workingArea_->setObjectName(QStringLiteral("workingArea"));
     workingArea_->setFixedSize(platform::twipsToPixels(5550), platform::twipsToPixels(5820));
     paintWhite(workingArea_);
-    // The style would tint frames grey; the pages are white like the rest of the window.
-    workingArea_->setStyleSheet(QStringLiteral(
-        "QGroupBox { background-color: white; border: 1px solid #b8b8b8; border-radius: 3px; }"
-        "QGroupBox#fraName, QGroupBox#fraResult { margin-top: 0.8em; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
     setCentralWidget(workingArea_);
 
     fraMain = makeFrame(workingArea_, "fraMain", QString(), twipsRect(25, 480, 5500, 4335));
