@@ -63,4 +63,14 @@ bool WriteSetting(const QString& keyName, const QString& value)
                                                     ScrambleText(keyName), ScrambleText(value));
 }
 
+bool WriteSettings(const QList<std::pair<QString, QString>>& keyNamesAndValues)
+{
+    platform::SettingsEntries scrambled;
+    scrambled.reserve(keyNamesAndValues.size());
+    for (const auto& [keyName, value] : keyNamesAndValues) {
+        scrambled.append({ScrambleText(keyName), ScrambleText(value)});
+    }
+    return platform::Services::settingsStore().saveAll(ApplicationName(), section(), scrambled);
+}
+
 } // namespace modSettings

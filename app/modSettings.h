@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <utility>
 
 // The program's two remembered values live in the per-user settings store under the section
 // "Settings", with key names and values scrambled so the store never holds them in plain text.
@@ -23,5 +25,9 @@ QString ReadSetting(const QString& keyName);
 
 // False when the store refused the value; callers stop there, silently.
 [[nodiscard]] bool WriteSetting(const QString& keyName, const QString& value);
+
+// Plain key names and values, written in order and, where the store can, in one go; false when
+// the store refused one of them (those after it are not written).
+[[nodiscard]] bool WriteSettings(const QList<std::pair<QString, QString>>& keyNamesAndValues);
 
 } // namespace modSettings

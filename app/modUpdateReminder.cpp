@@ -30,14 +30,12 @@ QString promptText()
                           "Do you want to check for an update?");
 }
 
-// Records the first run. The counter goes first, so a store that refuses it leaves no date
-// behind and the next start is a first run again.
+// Records the first run, both values in one write. The counter goes first, so a store that
+// refuses it leaves no date behind and the next start is a first run again.
 void recordFirstRun(QDate today)
 {
-    if (!modSettings::WriteSetting(counterKey(), QStringLiteral("1"))) {
-        return;
-    }
-    (void)modSettings::WriteSetting(lastReminderKey(), StoredDateText(today));
+    (void)modSettings::WriteSettings(
+        {{counterKey(), QStringLiteral("1")}, {lastReminderKey(), StoredDateText(today)}});
 }
 
 // The counter after a reminder: the absolute value of the stored whole number (white space around
@@ -97,12 +95,10 @@ void RunUpdateReminder()
 
     const int answer = platform::MsgBox(promptText(), platform::MsgBoxStyle::YesNo +
                                                           platform::MsgBoxStyle::Information);
-    // The bookkeeping comes before the page, whatever the answer.
-    if (!modSettings::WriteSetting(counterKey(),
-                                   counterAfterReminder(modSettings::ReadSetting(counterKey())))) {
-        return;
-    }
-    if (!modSettings::WriteSetting(lastReminderKey(), StoredDateText(today))) {
+    // The bookkeeping comes before the page, whatever the answer: counter, then date, in one write.
+    if (!modSettings::WriteSettings(
+            {{counterKey(), counterAfterReminder(modSettings::ReadSetting(counterKey()))},
+             {lastReminderKey(), StoredDateText(today)}})) {
         return;
     }
     if (answer == platform::MsgBoxAnswer::Yes) {

@@ -26,13 +26,19 @@ program_title="Tarvo Viziv Ezezu Ruvera Dezaze v1.0"
 reference_title="Startup reference"
 
 work=$(mktemp -d)
+# The runtime folder lives in memory, as a desktop session's does (/run/user/UID); the settings
+# folder stays on disk like ~/.config.
+runtime_base=$work
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    runtime_base=$(mktemp -d -p /dev/shm)
+fi
 xvfb_pid=""
 cleanup() {
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
     fi
-    rm -rf "$work"
+    rm -rf "$work" "$runtime_base"
 }
 trap cleanup EXIT
 
@@ -47,10 +53,10 @@ run=0
 # Prints "MAPPED_MS PAINTED_MS VMHWM_KIB" for one start of $2 waited for by title $1.
 measure() {
     run=$((run + 1))
-    local dir="$work/run$run"
-    mkdir -p "$dir/config" "$dir/runtime"
-    chmod 700 "$dir/runtime"
-    XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/runtime" \
+    local dir="$work/run$run" runtime="$runtime_base/run$run"
+    mkdir -p "$dir/config" "$runtime"
+    chmod 700 "$runtime"
+    XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$runtime" \
         "$probe" "$1" "$settle" "$2" 2>"$dir/log" || { cat "$dir/log" >&2; exit 1; }
 }
 

@@ -75,8 +75,16 @@ QString QtSettingsStore::get(const QString& application, const QString& section,
 bool QtSettingsStore::save(const QString& application, const QString& section, const QString& key,
                            const QString& value)
 {
-    if (!isStorableAddress(application, section, key)) {
-        return false;
+    return saveAll(application, section, {{key, value}});
+}
+
+bool QtSettingsStore::saveAll(const QString& application, const QString& section,
+                              const SettingsEntries& entries)
+{
+    for (const auto& entry : entries) {
+        if (!isStorableAddress(application, section, entry.first)) {
+            return false;
+        }
     }
     const std::unique_ptr<QSettings> settings = openStore(application, Access::ReadAndSave);
     if (!settings) {
@@ -86,7 +94,9 @@ bool QtSettingsStore::save(const QString& application, const QString& section, c
     // disk leaves the previous store intact instead of a truncated one.
     settings->setAtomicSyncRequired(true);
     settings->beginGroup(section);
-    settings->setValue(key, value);
+    for (const auto& [key, value] : entries) {
+        settings->setValue(key, value);
+    }
     settings->endGroup();
     settings->sync();
     // FormatError only says that the old file could not be parsed; the new one was still written.

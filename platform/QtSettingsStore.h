@@ -22,6 +22,10 @@ public:
                 const QString& key) const override;
     [[nodiscard]] bool save(const QString& application, const QString& section, const QString& key,
                             const QString& value) override;
+    // One file replacement for all the entries: each save is a flush to disk, which costs far more
+    // than the writing itself.
+    [[nodiscard]] bool saveAll(const QString& application, const QString& section,
+                               const SettingsEntries& entries) override;
 };
 
 } // namespace platform

@@ -37,6 +37,7 @@ private slots:
 
     void applicationNameIsTheExecutablesName();
     void settingsReadBackAndAreStoredScrambled();
+    void severalSettingsInOneWriteAreStoredScrambled();
     void plainKeyOfAnotherToolIsNotFound();
     void anotherProgramNameSeesNothing();
     // Last: it changes the application name for the rest of the process.
@@ -163,6 +164,20 @@ void ModSettingsTest::settingsReadBackAndAreStoredScrambled()
     for (const char* plain : {"Duration", "Install", "12/31/99", "2147483647"}) {
         QVERIFY2(!contents.contains(plain), plain);
     }
+}
+
+void ModSettingsTest::severalSettingsInOneWriteAreStoredScrambled()
+{
+    QVERIFY(modSettings::WriteSettings({{"Install", "1"}, {"Duration", "12/31/99"}}));
+
+    QCOMPARE(modSettings::ReadSetting("Install"), QStringLiteral("1"));
+    QCOMPARE(modSettings::ReadSetting("Duration"), QStringLiteral("12/31/99"));
+    QSettings onDisk(storeFilePath(), QSettings::IniFormat);
+    onDisk.beginGroup("Settings");
+    QCOMPARE(onDisk.childKeys().size(), 2);
+    QCOMPARE(onDisk.value(modSettings::ScrambleText("Install")).toString(),
+             modSettings::ScrambleText("1"));
+    QVERIFY(!onDisk.contains("Install"));
 }
 
 void ModSettingsTest::plainKeyOfAnotherToolIsNotFound()

@@ -90,6 +90,8 @@ private slots:
     void pipesAreNeitherReadNorReplaced();
     void linksAreFollowedToFiles_data();
     void linksAreFollowedToFiles();
+    void severalEntriesInOneSave();
+    void oneUnstorableEntrySavesNone();
 
 private:
     QTemporaryDir configHome_;
@@ -312,6 +314,28 @@ void QtSettingsStoreTest::linksAreFollowedToFiles()
     QCOMPARE(QFileInfo(storeFile).symLinkTarget(), target);
     QSettings reread(target, QSettings::IniFormat);
     QCOMPARE(reread.value("Settings/key").toString(), QStringLiteral("value"));
+}
+
+void QtSettingsStoreTest::severalEntriesInOneSave()
+{
+    QVERIFY(store_.save("several", "Settings", "kept", "old"));
+    QVERIFY(
+        store_.saveAll("several", "Settings", {{"first", "1"}, {"second", "2"}, {"kept", "new"}}));
+
+    QSettings reread(configHome_.filePath("several.conf"), QSettings::IniFormat);
+    reread.beginGroup("Settings");
+    QCOMPARE(reread.childKeys().size(), 3);
+    QCOMPARE(reread.value("first").toString(), QStringLiteral("1"));
+    QCOMPARE(reread.value("second").toString(), QStringLiteral("2"));
+    QCOMPARE(reread.value("kept").toString(), QStringLiteral("new"));
+}
+
+// All or none: an address QSettings would misfile keeps the others out as well.
+void QtSettingsStoreTest::oneUnstorableEntrySavesNone()
+{
+    QVERIFY(!store_.saveAll("all-or-none", "Settings", {{"good", "1"}, {"a/b", "2"}}));
+    QCOMPARE(store_.get("all-or-none", "Settings", "good"), QString());
+    QVERIFY(!QFile::exists(configHome_.filePath("all-or-none.conf")));
 }
 
 QTEST_GUILESS_MAIN(QtSettingsStoreTest)
