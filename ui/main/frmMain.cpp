@@ -8,6 +8,7 @@
 #include "platform/EnterPressesButton.h"
 #include "platform/Fonts.h"
 #include "platform/KeyPressFilter.h"
+#include "platform/LazyListComboBox.h"
 #include "platform/LinkLabel.h"
 #include "platform/Services.h"
 #include "platform/Stacking.h"
@@ -188,7 +189,7 @@ void frmMain::createControls()
         makeFrame(fraMain, "fraName", QStringLiteral("Name"), twipsRect(975, 1560, 3600, 1800));
     fraName->setFont(verdana(8.25, true));
 
-    cboName = new QComboBox(fraName);
+    cboName = new platform::LazyListComboBox(fraName);
     cboName->setObjectName(QStringLiteral("cboName"));
     cboName->setFont(verdana(9.75));
     cboName->move(platform::twipsToPixels(120), platform::twipsToPixels(360));
