@@ -6,7 +6,8 @@
 #
 # Usage: bench/startup-callgrind.sh BUILD_DIR [OUT_DIR]
 #   Writes callgrind.program and callgrind.reference to OUT_DIR (default: a temporary folder that
-#   is removed) for callgrind_annotate, and prints both totals.
+#   is removed) for callgrind_annotate, and prints for both the total and the part before the
+#   event loop starts (the window is mapped once the loop runs; painting follows in the loop).
 set -euo pipefail
 
 build=$(readlink -f "${1:?usage: bench/startup-callgrind.sh BUILD_DIR [OUT_DIR]}")
@@ -40,9 +41,13 @@ profile() {
         "$probe" "$title" 2000 "$(command -v valgrind)" --tool=callgrind \
         --callgrind-out-file="$out/callgrind.$name" "$executable" >/dev/null 2>"$work/$name.log" ||
         { cat "$work/$name.log" >&2; exit 1; }
-    local total
+    local total loop
     total=$(grep -m1 '^summary:' "$out/callgrind.$name" | awk '{print $2}')
-    printf '%-10s %12d instructions\n' "$name" "$total"
+    # What the event loop runs is mostly the first painting, after the window is on screen.
+    loop=$(callgrind_annotate --inclusive=yes --threshold=100 "$out/callgrind.$name" 2>/dev/null |
+        awk '/QApplication::exec\(\)/ && !seen {gsub(",", "", $1); print $1; seen = 1}')
+    printf '%-10s %12d instructions, %12d before the event loop\n' "$name" "$total" \
+        "$((total - ${loop:-0}))"
 }
 
 profile program "Tarvo Viziv Ezezu Ruvera Dezaze v1.0" "$build/tarvo-viziv-ezezu-ruvera-dezaze"

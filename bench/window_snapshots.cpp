@@ -1,6 +1,6 @@
 // Pictures of the main window in its usual states and of the About box, for checking that a change
 // made for speed leaves every pixel as it was: run it before and after, then compare the files
-// (bench/startup.sh's README section shows how). Runs on any Qt platform; offscreen needs no
+// (the README's performance section shows how). Runs on any Qt platform; offscreen needs no
 // display.
 //
 // Usage: window_snapshots OUT_DIR
@@ -74,11 +74,12 @@ int compare(const QDir& first, const QDir& second)
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    // Comparing needs no windows, so no display either.
     if (argc == 4 && qstrcmp(argv[1], "--compare") == 0) {
         return compare(QDir(QString::fromLocal8Bit(argv[2])),
                        QDir(QString::fromLocal8Bit(argv[3])));
     }
+    QApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: window_snapshots OUT_DIR | --compare DIR_A DIR_B\n");
         return 2;
