@@ -12,32 +12,16 @@ set -euo pipefail
 
 build=$(readlink -f "${1:?usage: bench/startup-callgrind.sh BUILD_DIR [OUT_DIR]}")
 probe="$build/bench/startup_probe"
-work=$(mktemp -d)
+source "$(dirname "$0")/virtual-display.sh"
 out=${2:-$work}
 mkdir -p "$out"
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
 
 profile() {
     local name=$1 title=$2 executable=$3
-    mkdir -p "$work/$name/config" "$work/$name/runtime"
-    chmod 700 "$work/$name/runtime"
+    mkdir -p "$work/$name/config" "$runtime_base/$name"
+    chmod 700 "$runtime_base/$name"
     # Ended two seconds after the window maps, time enough for the first painting.
-    XDG_CONFIG_HOME="$work/$name/config" XDG_RUNTIME_DIR="$work/$name/runtime" \
+    XDG_CONFIG_HOME="$work/$name/config" XDG_RUNTIME_DIR="$runtime_base/$name" \
         "$probe" "$title" 2000 "$(command -v valgrind)" --tool=callgrind \
         --callgrind-out-file="$out/callgrind.$name" "$executable" >/dev/null 2>"$work/$name.log" ||
         { cat "$work/$name.log" >&2; exit 1; }

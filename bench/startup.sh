@@ -25,29 +25,10 @@ done
 program_title="Tarvo Viziv Ezezu Ruvera Dezaze v1.0"
 reference_title="Startup reference"
 
-work=$(mktemp -d)
-# The runtime folder lives in memory, as a desktop session's does (/run/user/UID); the settings
-# folder stays on disk like ~/.config.
-runtime_base=$work
-if [ -d /dev/shm ] && [ -w /dev/shm ]; then
-    runtime_base=$(mktemp -d -p /dev/shm)
-fi
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work" "$runtime_base"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/virtual-display.sh"
 
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+# Wall-clock times suffer from whatever else the machine runs: the load is printed with them.
+load_before=$(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo unknown)
 
 run=0
 # Prints "MAPPED_MS PAINTED_MS VMHWM_KIB" for one start of $2 waited for by title $1.
@@ -77,12 +58,13 @@ for pair in $(seq "$pairs"); do
     echo "$ours $theirs" >>"$work/pairs"
 done
 
-python3 - "$work/pairs" <<'REPORT'
+load_after=$(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo unknown)
+python3 - "$work/pairs" "$load_before" "$load_after" <<'REPORT'
 import statistics, sys
 rows = [list(map(float, line.split())) for line in open(sys.argv[1]) if line.strip()]
 columns = list(zip(*rows))
 med = statistics.median
-print(f"pairs: {len(rows)}")
+print(f"pairs: {len(rows)} (load average before {sys.argv[2]}, after {sys.argv[3]})")
 for index, what, unit, scale in ((0, "time to main window shown", "ms", 1),
                                  (1, "time to main window drawn", "ms", 1),
                                  (2, "peak memory (VmHWM)", "MiB", 1024)):
