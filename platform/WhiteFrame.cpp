@@ -37,40 +37,85 @@ QPainterPath insideOutline(const QRectF& border)
     return path;
 }
 
-// Each side is a one-pixel strip between the corners; each corner is an eighth of a circle drawn
-// from either side it joins.
+// An eighth of the circle of diameter 2 * Radius - 1 as one cubic curve: start, two control points
+// and end, measured from the top left of the circle's square. These are the very points that
+// QPainter::drawArc computes for these arcs; it gets there through the sine of 45 degrees, and the
+// sine alone brings a quarter of a megabyte of the maths library into memory.
+struct Eighth
+{
+    QPointF start;
+    QPointF control1;
+    QPointF control2;
+    QPointF end;
+};
+
+constexpr Eighth BottomLeftFromBottom{{2.5, 5},
+                                      {1.8096440627519694, 5},
+                                      {1.1846440627535662, 4.7201779686265963},
+                                      {0.73223304705862824, 4.2677669529336271}};
+constexpr Eighth BottomRightFromBottom{{2.5, 5},
+                                       {3.1903559372480306, 5},
+                                       {3.8153559372464341, 4.7201779686265963},
+                                       {4.267766952933628, 4.267766952941372}};
+constexpr Eighth TopRightFromRight{{4.267766952941372, 0.73223304706637249},
+                                   {4.7201779686234033, 1.1846440627464339},
+                                   {5, 1.8096440627480304},
+                                   {5, 2.5}};
+constexpr Eighth BottomRightFromRight{{4.267766952933628, 4.267766952941372},
+                                      {4.7201779686234033, 3.8153559372535661},
+                                      {5, 3.1903559372519696},
+                                      {5, 2.5}};
+constexpr Eighth TopLeftFromLeft{{0.73223304706637182, 0.73223304705862802},
+                                 {0.27982203137659661, 1.1846440627464339},
+                                 {0, 1.8096440627480304},
+                                 {0, 2.5}};
+constexpr Eighth BottomLeftFromLeft{{0, 2.5},
+                                    {0, 3.1903559372480306},
+                                    {0.27982203137340339, 3.8153559372464341},
+                                    {0.73223304705862824, 4.2677669529336271}};
+constexpr Eighth TopLeftFromTop{{0.73223304706637182, 0.73223304705862802},
+                                {1.1846440627464339, 0.27982203137659661},
+                                {1.8096440627480304, 0},
+                                {2.5, 0}};
+constexpr Eighth TopRightFromTop{{4.267766952941372, 0.73223304706637249},
+                                 {3.8153559372535661, 0.27982203137659661},
+                                 {3.1903559372519696, 0},
+                                 {2.5, 0}};
+
+// Each side is a one-pixel strip between the corners; each corner is two eighths of a circle, one
+// drawn from either side it joins.
 void drawBorder(QPainter& painter, const QRectF& border)
 {
-    constexpr double Diameter = 2 * Radius - 1;
-    constexpr int Eighth = 45 * 16;
     const double left = border.x();
     const double top = border.y();
     const double right = border.x() + border.width();
     const double bottom = border.y() + border.height();
-    QPen pen(BorderColour, 1, Qt::SolidLine, Qt::SquareCap);
+    const QPen pen(BorderColour, 1, Qt::SolidLine, Qt::SquareCap);
     const auto strip = [&](const QRectF& rect) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(BorderColour);
         painter.drawRect(rect);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
     };
-    const auto arc = [&](double x, double y, int start, int span) {
-        painter.drawArc(QRectF(x + 0.5, y + 0.5, Diameter, Diameter), start, span);
+    // The circle's square lies half a pixel inside the border's corner.
+    const auto arc = [&](double x, double y, const Eighth& eighth) {
+        const QPointF origin(x + 0.5, y + 0.5);
+        QPainterPath path(origin + eighth.start);
+        path.cubicTo(origin + eighth.control1, origin + eighth.control2, origin + eighth.end);
+        painter.strokePath(path, pen);
     };
     // Bottom, right, left, top: the order decides which side's corner lies on top.
     strip(QRectF(left + Radius, bottom - 1, border.width() - 2 * Radius, 1));
-    arc(left, bottom - 2 * Radius, -2 * Eighth, -Eighth);
-    arc(right - 2 * Radius, bottom - 2 * Radius, -2 * Eighth, Eighth);
+    arc(left, bottom - 2 * Radius, BottomLeftFromBottom);
+    arc(right - 2 * Radius, bottom - 2 * Radius, BottomRightFromBottom);
     strip(QRectF(right - 1, top + Radius, 1, border.height() - 2 * Radius));
-    arc(right - 2 * Radius, top, Eighth, -Eighth);
-    arc(right - 2 * Radius, bottom - 2 * Radius, 7 * Eighth, Eighth);
+    arc(right - 2 * Radius, top, TopRightFromRight);
+    arc(right - 2 * Radius, bottom - 2 * Radius, BottomRightFromRight);
     strip(QRectF(left, top + Radius, 1, border.height() - 2 * Radius));
-    arc(left, top, 3 * Eighth, Eighth);
-    arc(left, bottom - 2 * Radius, 4 * Eighth, Eighth);
+    arc(left, top, TopLeftFromLeft);
+    arc(left, bottom - 2 * Radius, BottomLeftFromLeft);
     strip(QRectF(left + Radius, top, border.width() - 2 * Radius, 1));
-    arc(left, top, 3 * Eighth, -Eighth);
-    arc(right - 2 * Radius, top, Eighth, Eighth);
+    arc(left, top, TopLeftFromTop);
+    arc(right - 2 * Radius, top, TopRightFromTop);
 }
 
 } // namespace
