@@ -10,7 +10,8 @@
 #   BUILD_DIR holds tarvo-viziv-ezezu-ruvera-dezaze, bench/startup_reference and
 #   bench/startup_probe (a Release build; see the README).
 #   PAIRS defaults to 21; SETTLE_MS (default 300) is how long after the window shows the peak
-#   memory is read, so that the first painting is included.
+#   memory is read, so that the first painting is included. With STARTUP_PAIRS_FILE set, each
+#   pair's raw figures are appended to that file as well.
 set -euo pipefail
 
 build=$(readlink -f "${1:?usage: bench/startup.sh BUILD_DIR [PAIRS] [SETTLE_MS]}")
@@ -56,6 +57,7 @@ for pair in $(seq "$pairs"); do
         ours=$(measure "$program_title" "$program")
     fi
     echo "$ours $theirs" >>"$work/pairs"
+    [ -z "${STARTUP_PAIRS_FILE:-}" ] || echo "$ours $theirs" >>"$STARTUP_PAIRS_FILE"
 done
 
 load_after=$(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo unknown)
@@ -69,7 +71,9 @@ for index, what, unit, scale in ((0, "time to main window shown", "ms", 1),
                                  (1, "time to main window drawn", "ms", 1),
                                  (2, "peak memory (VmHWM)", "MiB", 1024)):
     ours, theirs = columns[index], columns[index + 3]
-    ratio = med(a / b for a, b in zip(ours, theirs))
+    ratios = sorted(a / b for a, b in zip(ours, theirs))
+    quartiles = statistics.quantiles(ratios, n=4) if len(ratios) > 1 else ratios * 3
     print(f"{what + ':':27} program {med(ours) / scale:6.1f} {unit}, "
-          f"reference {med(theirs) / scale:6.1f} {unit}, median ratio {ratio:.3f}")
+          f"reference {med(theirs) / scale:6.1f} {unit}, median ratio {med(ratios):.3f} "
+          f"(quartiles {quartiles[0]:.3f}-{quartiles[2]:.3f})")
 REPORT
