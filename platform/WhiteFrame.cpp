@@ -120,17 +120,7 @@ void drawBorder(QPainter& painter, const QRectF& border)
 
 } // namespace
 
-WhiteFrame::WhiteFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent)
-{
-    // The controls inside keep the application's window colour, whatever the colour around the
-    // frame: styles shade buttons and boxes from it.
-    QPalette own = palette();
-    const QPalette application = QApplication::palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        own.setBrush(group, QPalette::Window, application.brush(group, QPalette::Window));
-    }
-    setPalette(own);
-}
+WhiteFrame::WhiteFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
 
 QRect WhiteFrame::borderRect() const
 {

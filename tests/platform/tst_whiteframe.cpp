@@ -39,7 +39,6 @@ private slots:
     void whiteInsideGreyBorderRoundCorners();
     void captionLowersAndBreaksTheBorder();
     void frameInFrontHidesTheOneBehind();
-    void controlsInsideKeepTheApplicationsWindowColour();
 };
 
 void TestWhiteFrame::whiteInsideGreyBorderRoundCorners()
@@ -104,17 +103,6 @@ void TestWhiteFrame::frameInFrontHidesTheOneBehind()
             }
         }
     }
-}
-
-void TestWhiteFrame::controlsInsideKeepTheApplicationsWindowColour()
-{
-    Surface surface;
-    platform::WhiteFrame frame(QString(), &surface);
-    QWidget control(&frame);
-    QCOMPARE(control.palette().color(QPalette::Window),
-             QApplication::palette().color(QPalette::Window));
-    QCOMPARE(control.palette().color(QPalette::Button),
-             QApplication::palette().color(QPalette::Button));
 }
 
 QTEST_MAIN(TestWhiteFrame)
