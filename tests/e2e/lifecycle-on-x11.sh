@@ -32,21 +32,6 @@ describe_failure() {
 program_name=$(basename "$program")
 settings_file="$work/config/${program_name%.*}.conf"
 
-windows_titled() {
-    xdotool search --onlyvisible --name "$1" 2>/dev/null || true
-}
-
-window_count() {
-    windows_titled "$1" | grep -c . || true
-}
-
-# Waits for exactly one visible window titled $1 and prints its id.
-the_window() {
-    local pattern=$1
-    wait_for '[ "$(window_count "$pattern")" -eq 1 ]' 150 || return 1
-    windows_titled "$pattern"
-}
-
 # Waits for process $1 to end and checks that it ended with status 0.
 ends_with_status_zero() {
     wait_for "has_ended $1" 150 || fail "the program is still running"

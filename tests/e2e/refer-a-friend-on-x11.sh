@@ -38,17 +38,6 @@ describe_failure() {
     cat -A "$record"
 }
 
-windows_titled() {
-    xdotool search --onlyvisible --name "$1" 2>/dev/null || true
-}
-
-# Waits for exactly one visible window titled $1 and prints its id.
-the_window() {
-    local pattern=$1
-    wait_for '[ "$(windows_titled "$pattern" | grep -c .)" -eq 1 ]' 150 || return 1
-    windows_titled "$pattern"
-}
-
 no_window() {
     local pattern=$1
     wait_for '[ -z "$(windows_titled "$pattern")" ]' 100

@@ -3,8 +3,9 @@
 # appends one line per start to $record: the number of arguments, then each in brackets.
 #
 # Provides: $work, $record, fail, wait_for, start_program, stop_program, still_running,
-# start_window_manager, has_ended, collect_exit_status, visible, expect_window_alone. A script may
-# set $stage (named in failure messages) and define describe_failure to add to them.
+# start_window_manager, has_ended, collect_exit_status, windows_titled, window_count, the_window,
+# visible, expect_window_alone. A script may set $stage (named in failure messages) and define
+# describe_failure to add to them.
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -141,6 +142,22 @@ collect_exit_status() {
 
 still_running() {
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended on its own"
+}
+
+# The ids of the visible windows whose titles match the pattern $1, one a line.
+windows_titled() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null || true
+}
+
+window_count() {
+    windows_titled "$1" | grep -c . || true
+}
+
+# Waits up to 15 seconds for exactly one visible window titled $1 (a pattern) and prints its id.
+the_window() {
+    local pattern=$1
+    wait_for '[ "$(window_count "$pattern")" -eq 1 ]' 150 || return 1
+    windows_titled "$pattern"
 }
 
 # Succeeds when a window whose title matches the pattern $1 is visible.
