@@ -4,7 +4,10 @@
 # For each, the time from launch until its main window is mapped (on screen), until the program
 # has first drawn into it, and its peak resident memory (VmHWM) once the window is up; printed as
 # medians and as the medians of the per-pair ratios.
-# Each start gets fresh settings and runtime folders: a first run, so no update reminder prompt.
+# Each start gets fresh settings and runtime folders: a first run, so no update reminder prompt,
+# but the first-run record is written (and flushed to disk) before the window shows. With
+# STARTUP_RETURNING=1 each start instead finds the settings a start earlier today left, as a
+# returning user's start does: the reminder only reads them.
 #
 # Usage: bench/startup.sh BUILD_DIR [PAIRS] [SETTLE_MS]
 #   BUILD_DIR holds tarvo-viziv-ezezu-ruvera-dezaze, bench/startup_reference and
@@ -32,18 +35,27 @@ source "$(dirname "$0")/virtual-display.sh"
 load_before=$(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo unknown)
 
 run=0
+returning=${STARTUP_RETURNING:-0}
 # Prints "MAPPED_MS PAINTED_MS VMHWM_KIB" for one start of $2 waited for by title $1.
 measure() {
     run=$((run + 1))
     local dir="$work/run$run" runtime="$runtime_base/run$run"
     mkdir -p "$dir/config" "$runtime"
     chmod 700 "$runtime"
+    if [ "$returning" = 1 ] && [ -d "$work/returning" ]; then
+        cp -p "$work/returning/"* "$dir/config/"
+    fi
     XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$runtime" \
         "$probe" "$1" "$settle" "$2" 2>"$dir/log" || { cat "$dir/log" >&2; exit 1; }
 }
 
-# One start of each, not counted: fills the font and file caches for both alike.
+# One start of each, not counted: fills the font and file caches for both alike. The program's
+# also leaves the settings a returning user's start finds.
 measure "$program_title" "$program" >/dev/null
+if [ "$returning" = 1 ]; then
+    mkdir -p "$work/returning"
+    cp -p "$work/run$run/config/"*.conf "$work/returning/"
+fi
 measure "$reference_title" "$reference" >/dev/null
 
 : >"$work/pairs"
@@ -61,12 +73,13 @@ for pair in $(seq "$pairs"); do
 done
 
 load_after=$(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo unknown)
-python3 - "$work/pairs" "$load_before" "$load_after" <<'REPORT'
+if [ "$returning" = 1 ]; then kind="returning starts"; else kind="first runs"; fi
+python3 - "$work/pairs" "$load_before" "$load_after" "$kind" <<'REPORT'
 import statistics, sys
 rows = [list(map(float, line.split())) for line in open(sys.argv[1]) if line.strip()]
 columns = list(zip(*rows))
 med = statistics.median
-print(f"pairs: {len(rows)} (load average before {sys.argv[2]}, after {sys.argv[3]})")
+print(f"pairs: {len(rows)} ({sys.argv[4]}; load average before {sys.argv[2]}, after {sys.argv[3]})")
 for index, what, unit, scale in ((0, "time to main window shown", "ms", 1),
                                  (1, "time to main window drawn", "ms", 1),
                                  (2, "peak memory (VmHWM)", "MiB", 1024)):
