@@ -105,6 +105,7 @@ after_kill=$program_pid
 main=$(the_window "$window_title") || fail "the start after kill -9 showed no main window"
 [ "$(window_count "$message_title")" -eq 0 ] || fail "the start after kill -9 was refused"
 press_in "$main" alt+F4
+wait_for '! xdotool getwindowname "$main" >/dev/null 2>&1' 100 || fail "the main window stayed"
 exit_screen=$(the_window "$window_title") || fail "no single exit screen appeared"
 press_in "$exit_screen" alt+F4
 ends_with_status_zero "$after_kill"
