@@ -31,15 +31,11 @@ source "$root/tests/e2e/x11-harness.sh"
 
 window_title="^Tarvo Viziv Ezezu Ruvera Dezaze v1\\.0\$"
 
-visible_windows() {
-    xdotool search --onlyvisible --name "$window_title" 2>/dev/null || true
-}
-
 # Waits for a visible program window other than those in $1 and prints its id.
 new_window() {
     local known=$1 found=""
     for _ in $(seq 150); do
-        found=$(visible_windows | grep -vxF -e "${known:-none}" | head -n 1 || true)
+        found=$(windows_titled "$window_title" | grep -vxF -e "${known:-none}" | head -n 1 || true)
         [ -n "$found" ] && break
         sleep 0.1
     done
@@ -82,14 +78,14 @@ about=$(new_window "$main") || fail "the About box did not appear"
 take "$about" about-box.png
 focus "$about"
 xdotool key --clearmodifiers Escape
-wait_for '! visible_windows | grep -qxF "$about"' 50 || fail "the About box stayed"
+wait_for '! windows_titled "$window_title" | grep -qxF "$about"' 50 || fail "the About box stayed"
 
 stage="exit screen"
 focus "$main"
 xdotool key --clearmodifiers alt+f
 sleep 0.4
 xdotool key --clearmodifiers x
-wait_for '! visible_windows | grep -qxF "$main"' 50 || fail "the main window stayed"
+wait_for '! windows_titled "$window_title" | grep -qxF "$main"' 50 || fail "the main window stayed"
 exit_screen=$(new_window "$main") || fail "the exit screen did not appear"
 take "$exit_screen" exit-screen.png
 focus "$exit_screen"

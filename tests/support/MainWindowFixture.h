@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/Controls.h"
 #include "tests/support/Recorders.h"
 #include "ui/main/frmMain.h"
 
@@ -24,11 +25,7 @@ public:
 
     template <typename T = QWidget> T* control(const char* name) const
     {
-        auto* found = window_->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            qFatal("no control named %s", name);
-        }
-        return found;
+        return controlOf<T>(*window_, name);
     }
 
 private:

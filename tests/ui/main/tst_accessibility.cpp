@@ -125,11 +125,7 @@ private:
     void chooseMode(int entry);
     template <typename T = QWidget> T* control(const char* name) const
     {
-        auto* found = shown_->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            qFatal("no control named %s", name);
-        }
-        return found;
+        return testsupport::controlOf<T>(*shown_, name);
     }
 
     testsupport::MainWindowFixture fixture_;
