@@ -1,12 +1,13 @@
-// Pictures of the main window in its usual states and of the About box, for checking that a change
-// made for speed leaves every pixel as it was: run it before and after, then compare the files
-// (the README's performance section shows how). Runs on any Qt platform; offscreen needs no
-// display.
+// Pictures of the main window in its usual states, of the About box and of the exit screen, for
+// checking that a change made for speed leaves every pixel as it was: run it before and after,
+// then compare the files (the README's performance section shows how). Runs on any Qt platform;
+// offscreen needs no display.
 //
 // Usage: window_snapshots OUT_DIR
 //        window_snapshots --compare DIR_A DIR_B   (lists the pictures that differ and where)
 #include "platform/Services.h"
 #include "resources/ProgramIcon.h"
+#include "ui/exit/frmNagScreen2.h"
 #include "ui/main/frmAbout.h"
 #include "ui/main/frmMain.h"
 
@@ -30,6 +31,14 @@ bool save(QWidget& widget, const QDir& folder, const char* name)
     }
     return true;
 }
+
+// The exit screen picks one of its messages at random; the pictures always show the first.
+class FirstPick : public platform::RandomSource
+{
+public:
+    void seedFromClock() override {}
+    float nextFraction() override { return 0.0F; }
+};
 
 template <typename T> T* control(const QWidget& window, const char* name)
 {
@@ -115,5 +124,12 @@ int main(int argc, char* argv[])
     frmAbout about(&window);
     about.show();
     saved = save(about, folder, "about") && saved;
+
+    FirstPick firstPick;
+    platform::Services::setRandom(&firstPick);
+    frmNagScreen2 exitScreen;
+    exitScreen.show();
+    saved = save(exitScreen, folder, "exit-screen") && saved;
+    platform::Services::setRandom(nullptr);
     return saved ? 0 : 1;
 }

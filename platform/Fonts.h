@@ -1,11 +1,19 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 namespace platform {
 
-// The face the windows were designed in; where it is not installed the toolkit substitutes the
-// closest sans-serif face.
+// A sans-serif family as the windows ask for it: the family itself where it is installed,
+// otherwise the desktop's sans-serif face, which is where fontconfig sends a missing sans-serif
+// family anyway. Asking for that face directly spares the toolkit a fallback search of its own
+// for the missing name (a few million instructions at start-up), and the menus' default font
+// shares the search already made for the sans-serif face.
+QString sansSerifFamily(const QString& family);
+
+// The face the windows were designed in, at the given size; where it is not installed, the
+// closest sans-serif face stands in.
 QFont verdana(double pointSize, bool bold = false);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/LinkLabel.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
+#include "tests/support/DesignFace.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/Recorders.h"
 #include "ui/main/frmAbout.h"
@@ -147,7 +148,7 @@ void TestFrmAbout::controls()
     QCOMPARE(label != nullptr ? label->text() : button->text(), caption);
     QCOMPARE(control->geometry(),
              platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    QCOMPARE(control->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(testsupport::faceShown(control->font()), testsupport::verdanaAsShown());
     QCOMPARE(control->font().bold(), bold);
     // The designed size, shrunk only as far as a stand-in face needs to show a one-line caption
     // whole.

@@ -2,6 +2,7 @@
 #include "engine/InterpretationCatalogue.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
+#include "tests/support/DesignFace.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/Recorders.h"
 #include "ui/main/frmMain.h"
@@ -591,7 +592,7 @@ void TestFrmMain::layout()
     }
     QVERIFY(widget->isVisible());
     if (points > 0) {
-        QCOMPARE(widget->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(testsupport::faceShown(widget->font()), testsupport::verdanaAsShown());
         QCOMPARE(widget->font().pointSizeF(), points);
         QCOMPARE(widget->font().bold(), bold);
     }

@@ -1,6 +1,7 @@
 #include "platform/LinkLabel.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
+#include "tests/support/DesignFace.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/Recorders.h"
 #include "ui/main/frmAbout.h"
@@ -312,7 +313,7 @@ void TestMenusAndLinks::linkLabelsLook()
     QCOMPARE(link->textFormat(), Qt::PlainText);
     QCOMPARE(link->geometry(),
              platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    QCOMPARE(link->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(testsupport::faceShown(link->font()), testsupport::verdanaAsShown());
     QCOMPARE(link->font().pointSizeF(), 8.25);
     QVERIFY(link->font().bold());
     QVERIFY(link->font().underline());
