@@ -13,6 +13,7 @@ PACKAGES=(
     libbenchmark-dev libxdamage-dev
     clang libclang-rt-14-dev
     xvfb xauth x11-utils xdotool openbox
+    libfontconfig-dev
     locales fonts-dejavu-core python3
     dpkg-dev desktop-file-utils appstream lintian
     dbus-daemon at-spi2-core python3-pyatspi
