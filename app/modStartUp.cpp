@@ -10,6 +10,7 @@
 #include "web/modHelp.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 
 namespace modStartUp {
 namespace {
@@ -30,6 +31,9 @@ void RunStartUp()
     // The program ends only through EndProgram, which the exit screen runs; closing the main
     // window hands over to the exit screen instead of quitting.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The style keeps every control face it has drawn for reuse (up to 10 MB); the program's few
+    // controls cost less to draw again than to keep, and a window looks the same either way.
+    QPixmapCache::setCacheLimit(0);
     QApplication::setWindowIcon(resources::programIcon());
     platform::installAccessibleInterfaces();
 
