@@ -9,6 +9,7 @@
 #include "platform/LinkLabel.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "resources/ProgramIcon.h"
 #include "ui/exit/modTellAFriend.h"
@@ -29,7 +30,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <string_view>
 
 namespace {
@@ -102,19 +102,13 @@ QLabel* makeLabel(QWidget* container, const char* name, const QString& caption, 
 }
 
 // A prompted field of the refer-a-friend panel: it starts out showing its prompt, which also
-// names it for assistive technology. Whatever is typed or pasted is kept whole, however long.
+// names it for assistive technology.
 QLineEdit* makePromptedField(QWidget* container, const char* name, QLatin1StringView prompt,
                              QRect rect)
 {
-    auto* box = new QLineEdit(prompt, container);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(rect);
-    box->setFont(verdana(8.25));
-    box->setMaxLength(std::numeric_limits<int>::max());
+    QLineEdit* box = platform::makeTextBox(container, name, rect);
+    box->setText(prompt);
     box->setAccessibleName(prompt);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    box->setPalette(palette);
     return box;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "platform/Stacking.h"
 #include "platform/Text.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/WhiteFrame.h"
 #include "ui/exit/frmNagScreen2.h"
@@ -33,10 +34,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <cstdint>
-#include <limits>
 
 namespace {
 
+using platform::makeTextBox;
 using platform::verdana;
 
 constexpr int FullNameEntry = 0;
@@ -67,20 +68,6 @@ QLabel* makeLabel(QWidget* container, const QString& name, const QString& captio
     label->setTextFormat(Qt::PlainText);
     label->setFont(verdana(8.25));
     return label;
-}
-
-QLineEdit* makeTextBox(QWidget* container, const char* name, QRect rect)
-{
-    auto* box = new QLineEdit(container);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(rect);
-    box->setFont(verdana(8.25));
-    // A name pasted in is kept whole, however long.
-    box->setMaxLength(std::numeric_limits<int>::max());
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    box->setPalette(palette);
-    return box;
 }
 
 QPushButton* makeButton(QWidget* container, const char* name, const QString& caption, QRect rect)
