@@ -1,11 +1,19 @@
 #include "app/modStartUp.h"
 #include "platform/ApplicationIdentity.h"
 #include "platform/FontConfigPreload.h"
+#include "platform/GraphicalDisplay.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // Asked for a display where there is none, the toolkit aborts with advice that does not help.
+    if (platform::lacksGraphicalDisplay(platform::currentDisplaySettings(argc, argv))) {
+        const char* program = argc > 0 ? argv[0] : "tarvo-viziv-ezezu-ruvera-dezaze";
+        std::fputs(platform::noGraphicalDisplayMessage(program).c_str(), stderr);
+        return 1;
+    }
     // The font configuration is read on another core while the application connects to the display.
     platform::FontConfigPreload fontConfig;
     QApplication application(argc, argv);

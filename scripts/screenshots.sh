@@ -14,7 +14,7 @@ if [ $# -ge 3 ]; then
     program=$(readlink -f "$2")
     grab=$(readlink -f "$3")
 else
-    bash "$root/scripts/install-deps.sh"
+    bash "$root/scripts/install-deps.sh" screenshots
     cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DTVE_BUILD_TESTS=OFF \
         -DTVE_BUILD_BENCH=OFF >/dev/null
     cmake --build "$root/build-release" --parallel "$(nproc)" \

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 
 jobs="$(nproc)"
 # run_suite BUILD-DIR BUILD-TYPE TARGET [CMAKE-OPTION...]

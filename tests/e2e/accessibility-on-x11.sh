@@ -28,15 +28,15 @@ reader_python() {
 
 if [ -z "${TVE_PRIVATE_SESSION_BUS:-}" ]; then
     if ! command -v dbus-run-session >/dev/null 2>&1; then
-        echo "SKIP: dbus-run-session is not installed (scripts/install-deps.sh installs it)"
+        echo "SKIP: dbus-run-session is not installed (scripts/install-deps.sh test installs it)"
         exit 77
     fi
     if [ ! -f /usr/share/dbus-1/services/org.a11y.Bus.service ]; then
-        echo "SKIP: the accessibility bus (at-spi2-core) is not installed (scripts/install-deps.sh installs it)"
+        echo "SKIP: the accessibility bus (at-spi2-core) is not installed (scripts/install-deps.sh test installs it)"
         exit 77
     fi
     if ! reader_python >/dev/null; then
-        echo "SKIP: pyatspi is not installed (scripts/install-deps.sh installs it)"
+        echo "SKIP: pyatspi is not installed (scripts/install-deps.sh test installs it)"
         exit 77
     fi
     # A session bus of this run's own, which starts the accessibility bus on first demand.

@@ -9,7 +9,7 @@
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh test installs it)"
         exit 77
     fi
 done
@@ -117,7 +117,7 @@ start_program() {
 # A window manager, for what only a desktop does: Alt+F4, activation, stacking.
 start_window_manager() {
     command -v openbox >/dev/null 2>&1 || {
-        echo "SKIP: openbox is not installed (scripts/install-deps.sh installs it)"
+        echo "SKIP: openbox is not installed (scripts/install-deps.sh test installs it)"
         exit 77
     }
     openbox --sm-disable >"$work/openbox.log" 2>&1 &

@@ -203,7 +203,7 @@ void TestNameNumber::turkishLocaleChangesNothing()
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous != nullptr ? previous : "C";
     if (std::setlocale(LC_ALL, "tr_TR.UTF-8") == nullptr) {
-        QFAIL("the tr_TR.UTF-8 locale is not generated; run scripts/install-deps.sh");
+        QFAIL("the tr_TR.UTF-8 locale is not generated; run scripts/install-deps.sh test");
     }
     const std::locale savedGlobal = std::locale::global(std::locale("tr_TR.UTF-8"));
 

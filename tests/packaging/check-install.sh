@@ -6,7 +6,9 @@
 #     `appstreamcli validate --no-net` without an error or a warning (infos are shown);
 #   - the desktop entry, the icon and the metainfo name each other by the application id, and
 #     the entry starts the installed executable;
-#   - each hicolor PNG is as large as its folder says, and the SVG is well-formed.
+#   - each hicolor PNG is as large as its folder says, and the SVG is well-formed;
+#   - the manual page reads cleanly at 80 columns: the header and footer fields stand apart and
+#     every line fits.
 #
 # Usage: check-install.sh BUILD_DIR EXPECTED_FILES APPLICATION_ID
 set -euo pipefail
@@ -15,9 +17,9 @@ build=$1
 expected=$2
 id=$3
 
-for tool in desktop-file-validate appstreamcli python3; do
+for tool in desktop-file-validate appstreamcli python3 man; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh test installs it)"
         exit 77
     fi
 done
@@ -111,4 +113,32 @@ for problem in problems:
 sys.exit(1 if problems else 0)
 CHECK
 echo "ok: desktop entry, icons and metainfo agree on $id"
+
+manual=$(find "$prefix/share/man/man1" -name '*.1.gz')
+[ "$(wc -l <<<"$manual")" -eq 1 ] || fail "expected one manual page, found: $manual"
+echo "--- man $(basename "$manual") at 80 columns"
+MANWIDTH=80 man --warnings -l "$manual" 2>"$work/man.err" | col -bx >"$work/man.txt"
+cat "$work/man.err"
+[ ! -s "$work/man.err" ] || fail "man warns about the manual page"
+python3 - "$work/man.txt" "$(basename "$manual" .1.gz)" <<'MANUAL'
+import re
+import sys
+
+lines = [line.rstrip("\n") for line in open(sys.argv[1], encoding="utf-8") if line.strip()]
+title = sys.argv[2].upper() + "(1)"
+problems = [f"line longer than 80 columns: {line!r}" for line in lines if len(line) > 80]
+# Fields of the header and the footer are set apart by two blanks or more; run together, a
+# field ends inside another and the pieces are no longer the fields.
+for name, line in (("header", lines[0]), ("footer", lines[-1])):
+    pieces = [piece for piece in re.split(r" {2,}", line.strip())]
+    print(f"{name}: {pieces}")
+    if pieces[-1] != title or (name == "header" and pieces[0] != title):
+        problems.append(f"the {name} does not show {title} whole at its ends: {line!r}")
+    if any(title in piece and piece != title for piece in pieces):
+        problems.append(f"the {name} runs a field into the title: {line!r}")
+for problem in problems:
+    print("FAIL:", problem)
+sys.exit(1 if problems else 0)
+MANUAL
+echo "ok: the manual page reads cleanly at 80 columns"
 echo "PASS: install"

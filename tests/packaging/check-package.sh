@@ -21,7 +21,7 @@ fail() {
 case "$mode" in
 lintian)
     if ! command -v lintian >/dev/null 2>&1; then
-        echo "SKIP: lintian is not installed (scripts/install-deps.sh installs it)"
+        echo "SKIP: lintian is not installed (scripts/install-deps.sh test installs it)"
         exit 77
     fi
     echo "--- lintian --tag-display-limit 0 --display-info $(basename "$package")"

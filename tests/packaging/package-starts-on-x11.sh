@@ -12,7 +12,7 @@ executable=$2
 id=$3
 
 if ! command -v xprop >/dev/null 2>&1; then
-    echo "SKIP: xprop is not installed (scripts/install-deps.sh installs it)"
+    echo "SKIP: xprop is not installed (scripts/install-deps.sh test installs it)"
     exit 77
 fi
 

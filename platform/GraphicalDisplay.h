@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// What decides where the toolkit would draw the windows, read before it is asked to: asked
+// without a display, it aborts with a message about reinstalling the program.
+struct DisplaySettings
+{
+    std::vector<std::string_view> arguments; // the command line after the program's name
+    std::string_view qpaPlatform;            // QT_QPA_PLATFORM
+    std::string_view x11Display;             // DISPLAY
+    std::string_view waylandDisplay;         // WAYLAND_DISPLAY
+};
+
+DisplaySettings currentDisplaySettings(int argc, char** argv);
+
+// True when the windows would go to X11 or Wayland and neither has a display to go to. Other
+// platforms (offscreen, vnc, a frame buffer) need none.
+bool lacksGraphicalDisplay(const DisplaySettings& settings);
+
+// One plain sentence, with the line end, for the terminal the program was started from.
+std::string noGraphicalDisplayMessage(std::string_view program);
+
+} // namespace platform
