@@ -47,9 +47,18 @@ for package in "${packages[@]}"; do
     fi
 done
 if [ "${#missing[@]}" -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    $SUDO apt-get update -qq
-    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # apt's own account goes to a log, shown only if something fails.
+    log=$(mktemp)
+    echo "Installing ${missing[*]} and what they need (a few minutes on a new machine) ..."
+    if ! { $SUDO apt-get update -qq &&
+        $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}"; } >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        echo "Installing the packages failed; apt's messages are above." >&2
+        exit 1
+    fi
+    rm -f "$log"
 fi
 
 [ "$purpose" = test ] || exit 0
