@@ -1,0 +1,129 @@
+#include "platform/FocusRing.h"
+
+#include "platform/Contrast.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QRegion>
+#include <utility>
+
+namespace platform {
+namespace {
+
+const QColor DarkBlue(0, 0, 128);
+const QColor Yellow(255, 255, 0);
+
+// What shows of the control's surroundings: its parents cut off whatever lies outside them.
+QRect visibleArea(const QWidget* control, const QWidget* window)
+{
+    QRect area = window->rect();
+    for (const QWidget* parent = control->parentWidget(); parent != nullptr && parent != window;
+         parent = parent->parentWidget()) {
+        area &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
+    }
+    return area;
+}
+
+QColor backgroundOf(const QWidget* control)
+{
+    const QWidget* behind = control->parentWidget();
+    return behind->palette().color(behind->backgroundRole());
+}
+
+} // namespace
+
+FocusRing::FocusRing(QWidget* window) : QFocusFrame(window)
+{
+    setObjectName(QStringLiteral("focusRing"));
+    hide();
+    window->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &FocusRing::follow);
+}
+
+QWidget* FocusRing::target() const
+{
+    return isVisible() ? target_.data() : nullptr;
+}
+
+QColor FocusRing::colourOn(const QColor& background)
+{
+    return contrastRatio(DarkBlue, background) >= contrastRatio(Yellow, background) ? DarkBlue
+                                                                                    : Yellow;
+}
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window comes and goes out of use with its activation. The control, or a frame it lies
+    // in, may move or change size after it took the focus, as a layout settles.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        follow();
+        break;
+    default:
+        break;
+    }
+    return QFocusFrame::eventFilter(watched, event);
+}
+
+void FocusRing::watch(QWidget* control)
+{
+    QWidget* window = parentWidget();
+    for (const QPointer<QWidget>& widget : std::as_const(watched_)) {
+        if (widget != nullptr && widget != window) {
+            widget->removeEventFilter(this);
+        }
+    }
+    watched_.clear();
+    for (QWidget* widget = control; widget != nullptr && widget != window;
+         widget = widget->parentWidget()) {
+        widget->installEventFilter(this);
+        watched_.append(widget);
+    }
+}
+
+void FocusRing::follow()
+{
+    QWidget* window = parentWidget();
+    QWidget* focused = window->focusWidget();
+    if (focused != target_) {
+        watch(focused != nullptr && focused->window() == window ? focused : nullptr);
+    }
+    // Only the active window shows its focus: that is where the keys go.
+    if (focused == nullptr || focused == window || focused->window() != window ||
+        !focused->isVisible() || !window->isActiveWindow()) {
+        target_ = nullptr;
+        hide();
+        return;
+    }
+    const QRect control(focused->mapTo(window, QPoint(0, 0)), focused->size());
+    const QRect outer = control.adjusted(-Width, -Width, Width, Width);
+    const QRegion ring = (QRegion(outer) - QRegion(control)) & visibleArea(focused, window);
+    if (ring.isEmpty()) {
+        // The control lies where nothing of it can be seen.
+        target_ = nullptr;
+        hide();
+        return;
+    }
+    target_ = focused;
+    colour_ = colourOn(backgroundOf(focused));
+    setGeometry(outer);
+    setMask(ring.translated(-outer.topLeft()));
+    raise();
+    show();
+    update();
+}
+
+void FocusRing::paintEvent(QPaintEvent* event)
+{
+    static_cast<void>(event);
+    QPainter painter(this);
+    painter.fillRect(rect(), colour_);
+}
+
+} // namespace platform
