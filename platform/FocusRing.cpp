@@ -14,15 +14,19 @@ namespace {
 const QColor DarkBlue(0, 0, 128);
 const QColor Yellow(255, 255, 0);
 
-// What shows of the control's surroundings: its parents cut off whatever lies outside them.
-QRect visibleArea(const QWidget* control, const QWidget* window)
+// The part of the control that can be seen: the frames it lies in cut off whatever of it lies
+// outside them.
+QRect visiblePart(const QWidget* control, const QWidget* window)
 {
-    QRect area = window->rect();
-    for (const QWidget* parent = control->parentWidget(); parent != nullptr && parent != window;
+    QRect part(control->mapTo(window, QPoint(0, 0)), control->size());
+    for (const QWidget* parent = control->parentWidget(); parent != nullptr;
          parent = parent->parentWidget()) {
-        area &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
+        part &= QRect(parent->mapTo(window, QPoint(0, 0)), parent->size());
+        if (parent == window) {
+            break;
+        }
     }
-    return area;
+    return part;
 }
 
 QColor backgroundOf(const QWidget* control)
@@ -101,15 +105,15 @@ void FocusRing::follow()
         hide();
         return;
     }
-    const QRect control(focused->mapTo(window, QPoint(0, 0)), focused->size());
-    const QRect outer = control.adjusted(-Width, -Width, Width, Width);
-    const QRegion ring = (QRegion(outer) - QRegion(control)) & visibleArea(focused, window);
-    if (ring.isEmpty()) {
+    const QRect control = visiblePart(focused, window);
+    if (control.isEmpty()) {
         // The control lies where nothing of it can be seen.
         target_ = nullptr;
         hide();
         return;
     }
+    const QRect outer = control.adjusted(-Width, -Width, Width, Width);
+    const QRegion ring = (QRegion(outer) - QRegion(control)) & window->rect();
     target_ = focused;
     colour_ = colourOn(backgroundOf(focused));
     setGeometry(outer);
