@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QWidget>
 #include <utility>
 
 namespace platform {
@@ -43,11 +44,6 @@ FocusRing::FocusRing(QWidget* window) : QFocusFrame(window)
     hide();
     window->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &FocusRing::follow);
-}
-
-QWidget* FocusRing::target() const
-{
-    return isVisible() ? target_.data() : nullptr;
 }
 
 QColor FocusRing::colourOn(const QColor& background)

@@ -14,7 +14,8 @@ namespace platform {
 //
 // The ring lies over the window's controls without taking clicks, and only where the control
 // itself can be seen; only the active window shows it. Give each window its own:
-// new FocusRing(window).
+// new FocusRing(window). Being a focus frame, it is decoration that screen readers pass over; it
+// places itself rather than through setWidget(), so that it lies above every page of the window.
 class FocusRing final : public QFocusFrame
 {
     Q_OBJECT
@@ -23,10 +24,6 @@ public:
     static constexpr int Width = 2;
 
     explicit FocusRing(QWidget* window);
-
-    // The control the ring is drawn round; none while it is hidden.
-    QWidget* target() const;
-    QColor colour() const { return colour_; }
 
     // The ring's colour round a control lying on the given background.
     static QColor colourOn(const QColor& background);

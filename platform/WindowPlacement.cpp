@@ -29,7 +29,7 @@ QMargins estimatedFrame(const QWidget* window)
         return own;
     }
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other->isVisible() && !other->isHidden()) {
+        if (other->isVisible()) {
             if (const QMargins seen = frameMarginsOf(other); !seen.isNull()) {
                 return seen;
             }
