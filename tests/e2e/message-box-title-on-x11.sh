@@ -62,7 +62,8 @@ box=$(windows_titled "$message_title" | grep -vx "$main" | head -n 1)
 activate "$box"
 shown=$(title_text_width "$box")
 echo "title text: $shown pixels in the message box, $reference in a window showing it whole"
-[ $((shown - reference)) -le 2 ] && [ $((reference - shown)) -le 2 ] ||
+if [ $((shown - reference)) -gt 2 ] || [ $((reference - shown)) -gt 2 ]; then
     fail "the message box's title is $shown pixels wide instead of $reference: cut short"
+fi
 xdotool key --clearmodifiers Return
 still_running

@@ -44,7 +44,9 @@ expect_on_screen() {
     read -r left top width height < <(frame_of "$window")
     local seen="$name: frame at $left,$top, $width x $height, on a $screen_size screen"
     echo "$seen"
-    [ "$left" -ge 0 ] && [ "$top" -ge 0 ] || fail "$seen: its title bar begins off the screen"
+    if [ "$left" -lt 0 ] || [ "$top" -lt 0 ]; then
+        fail "$seen: its title bar begins off the screen"
+    fi
     if [ "$width" -le "$screen_width" ]; then
         [ $((left + width)) -le "$screen_width" ] || fail "$seen: its right end is off the screen"
     else
