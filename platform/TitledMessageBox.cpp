@@ -24,9 +24,9 @@ void TitledMessageBox::makeRoomForTitle()
     if (buttons == nullptr || layout() == nullptr) {
         return;
     }
-    // The box takes the width its layout asks for; the row of buttons, which spans the box and
-    // keeps its buttons at its end, asks for the rest.
-    // The row may share a column with the text, so it may take more than one widening.
+    // The box takes the width its layout asks for. The row of buttons, which keeps its buttons at
+    // its end, is made to ask for the rest; it may share a column with the text, so that may take
+    // more than one widening.
     const int wanted = titleBarWidth(windowTitle());
     for (int attempt = 0; attempt < 4; ++attempt) {
         layout()->activate();
