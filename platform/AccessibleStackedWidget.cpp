@@ -20,6 +20,8 @@ QAccessible::State AccessibleStackedWidget::state() const
     if (isCovered()) {
         state.invisible = true;
         state.offscreen = true;
+        // Tab passes over it.
+        state.focusable = false;
     }
     return state;
 }

@@ -1,5 +1,6 @@
 #include "platform/LinkLabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace platform {
@@ -8,6 +9,8 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
 {
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
+    // Only the keyboard focuses it: a click opens the page and leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)
@@ -23,6 +26,23 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     // Releasing elsewhere cancels the click, as with a button.
     if (wasPressed && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                           event->key() == Qt::Key_Space;
+    // With a modifier the key belongs to someone else (a dialog's default button, a shortcut).
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!activates || modifiers != Qt::NoModifier) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A key held down opens the page once.
+    if (!event->isAutoRepeat()) {
         emit clicked();
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/QtMessageBoxes.h"
 
 #include "platform/ApplicationTitle.h"
+#include "platform/TitledMessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -54,9 +55,9 @@ int QtMessageBoxes::show(const QString& text, int style)
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
-    QMessageBox box(iconFor(style),
-                    QString::fromUtf8(ApplicationTitle.data(), ApplicationTitle.size()), shown,
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    TitledMessageBox box(iconFor(style),
+                         QString::fromUtf8(ApplicationTitle.data(), ApplicationTitle.size()), shown,
+                         QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     const auto buttons = buttonsFor(style);
     for (const auto& [button, answer] : buttons) {

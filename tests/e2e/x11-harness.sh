@@ -89,7 +89,7 @@ chmod +x "$work/bin/xdg-open"
 # Xvfb picks a free display number itself and writes it to descriptor 3. Without -noreset the
 # server resets whenever its last client leaves, and a program started during the reset cannot
 # connect.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 wait_for '[ -s "$work/display" ]' 100 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"

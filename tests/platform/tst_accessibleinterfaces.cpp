@@ -76,6 +76,8 @@ void TestAccessibleInterfaces::linkLabels()
     QCOMPARE(node->role(), QAccessible::Link);
     QCOMPARE(node->text(QAccessible::Name), name);
     QVERIFY(node->state().linked);
+    // The keyboard reaches it.
+    QVERIFY(node->state().focusable);
     QAccessibleActionInterface* actions = node->actionInterface();
     QVERIFY(actions != nullptr);
     QCOMPARE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()), enabled);

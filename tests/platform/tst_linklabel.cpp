@@ -1,5 +1,8 @@
 #include "platform/LinkLabel.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -11,6 +14,9 @@ class TestLinkLabel : public QObject
 private slots:
     void clicks_data();
     void clicks();
+    void keys_data();
+    void keys();
+    void onlyTheKeyboardFocusesIt();
 };
 
 void TestLinkLabel::clicks_data()
@@ -60,6 +66,65 @@ void TestLinkLabel::clicks()
     }
 
     QCOMPARE(clicked.count(), expected);
+}
+
+void TestLinkLabel::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << false << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false << 1;
+    QTest::newRow("Space held down") << int(Qt::Key_Space) << int(Qt::NoModifier) << true << 0;
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << 0;
+    QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier) << false << 0;
+}
+
+void TestLinkLabel::keys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, autoRepeat);
+    QFETCH(int, expected);
+
+    QWidget window;
+    window.resize(300, 100);
+    platform::LinkLabel link(QStringLiteral("Visit us"), &window);
+    link.setGeometry(10, 10, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    link.setFocus(Qt::TabFocusReason);
+    QVERIFY(link.hasFocus());
+    QSignalSpy clicked(&link, &platform::LinkLabel::clicked);
+
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), autoRepeat);
+    QApplication::sendEvent(&link, &press);
+
+    QCOMPARE(clicked.count(), expected);
+    // A key it does not act on goes on to the window, e.g. to a dialog's default button.
+    QCOMPARE(press.isAccepted(), expected == 1 || autoRepeat);
+}
+
+void TestLinkLabel::onlyTheKeyboardFocusesIt()
+{
+    QWidget window;
+    window.resize(300, 100);
+    QLineEdit before(&window);
+    before.setGeometry(10, 10, 100, 30);
+    platform::LinkLabel link(QStringLiteral("Visit us"), &window);
+    link.setGeometry(10, 50, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before.setFocus();
+
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      link.geometry().center());
+    QVERIFY(before.hasFocus());
+    QTest::keyClick(&before, Qt::Key_Tab);
+    QVERIFY(link.hasFocus());
 }
 
 QTEST_MAIN(TestLinkLabel)

@@ -2,10 +2,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -31,6 +34,7 @@ struct SeenBox
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    int width = 0;
 };
 
 // Waits for the modal box to come up, notes what it shows and then acts on it like a user.
@@ -52,6 +56,7 @@ void whenBoxShows(SeenBox& seen, std::function<void(QMessageBox*)> act)
         seen.defaultButton = box->standardButton(box->defaultButton());
         seen.informativeText = box->informativeText();
         seen.detailedText = box->detailedText();
+        seen.width = box->width();
         collectNames(QAccessible::queryAccessibleInterface(box), seen.accessibleNames);
         act(box);
     });
@@ -70,6 +75,8 @@ private slots:
     void escapeOnYesNoAnswersNo();
     void screenReadersReadTheText_data();
     void screenReadersReadTheText();
+    void wideEnoughForTheWholeTitle_data();
+    void wideEnoughForTheWholeTitle();
 };
 
 void TestQtMessageBoxes::stylesAndAnswers_data()
@@ -158,6 +165,51 @@ void TestQtMessageBoxes::screenReadersReadTheText()
     QVERIFY(seen.detailedText.isEmpty());
     QCOMPARE(seen.accessibleNames.count(read), 1);
     QCOMPARE(seen.accessibleNames.first(), QStringLiteral("Tarvo Viziv Ezezu Ruvera Dezaze"));
+}
+
+void TestQtMessageBoxes::wideEnoughForTheWholeTitle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+
+    // The program's shortest messages, under the long application title.
+    for (const char* text :
+         {"Application is already running", "Please Enter First Name", "Please Enter Last Name",
+          "Please Enter Nick Name", "First Name Can Accept Text Only",
+          "Email Address Cannot Contain Space", "Please Enter Your Name",
+          "Please Enter Your Email"}) {
+        QTest::newRow(text) << QString::fromLatin1(text) << 16;
+    }
+    QTest::newRow("information") << "Application is already running" << 64;
+    QTest::newRow("two lines, yes/no") << "Check now?\rIt may take a while." << 68;
+}
+
+void TestQtMessageBoxes::wideEnoughForTheWholeTitle()
+{
+    QFETCH(QString, text);
+    QFETCH(int, style);
+
+    SeenBox seen;
+    whenBoxShows(seen, [](QMessageBox* box) { box->buttons().constFirst()->click(); });
+    platform::QtMessageBoxes boxes;
+    boxes.show(text, style);
+
+    // Window managers draw the title in bold, about the size of the desktop's font or of its
+    // title font, between the frame's icon on one side and its buttons on the other: room for
+    // four square buttons of a title bar's height.
+    int titleWidth = 0;
+    int lineHeight = 0;
+    for (QFont font : {QApplication::font(), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
+        font.setBold(true);
+        titleWidth = std::max(titleWidth, QFontMetrics(font).horizontalAdvance(seen.title));
+        lineHeight = std::max(lineHeight, QFontMetrics(font).height());
+    }
+    const int frameButtons = 4 * (lineHeight + 6);
+    QVERIFY2(seen.width >= titleWidth + frameButtons,
+             qPrintable(
+                 QStringLiteral("%1 < %2 + %3").arg(seen.width).arg(titleWidth).arg(frameButtons)));
+    // Only the box grew: its text is as it was.
+    QCOMPARE(seen.text, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 QTEST_MAIN(TestQtMessageBoxes)

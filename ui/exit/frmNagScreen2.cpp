@@ -4,6 +4,7 @@
 #include "platform/DesignPalette.h"
 #include "platform/EnterPressesButton.h"
 #include "platform/FitText.h"
+#include "platform/FocusRing.h"
 #include "platform/Fonts.h"
 #include "platform/KeyPressFilter.h"
 #include "platform/LinkLabel.h"
@@ -11,6 +12,7 @@
 #include "platform/Text.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 #include "resources/ProgramIcon.h"
 #include "ui/exit/modTellAFriend.h"
 #include "web/Hosts.h"
@@ -20,13 +22,11 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -135,6 +135,10 @@ QGroupBox* makeFrame(QWidget* form, const char* name, const QString& caption, QR
     frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(rect);
     frame->setFont(verdana(9.75, true));
+    // The style sheet paints it; the palette tells the same to whatever asks, like the focus ring.
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, DarkBlue);
+    frame->setPalette(palette);
     return frame;
 }
 
@@ -156,6 +160,7 @@ frmNagScreen2::frmNagScreen2(QWidget* parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose, true);
     createControls();
     platform::applyDesignPalette(this, Qt::white);
+    new platform::FocusRing(this);
     Form_Load();
 }
 
@@ -165,11 +170,7 @@ frmNagScreen2* frmNagScreen2::ShowModeless()
     if (screen == nullptr) {
         // Deletes itself once closed.
         screen = new frmNagScreen2();
-        if (const QScreen* desktop = QGuiApplication::primaryScreen()) {
-            QRect placed = screen->rect();
-            placed.moveCenter(desktop->availableGeometry().center());
-            screen->move(placed.topLeft());
-        }
+        platform::placeOnScreen(screen);
     }
     screen->show();
     return screen->isVisible() ? screen.data() : nullptr;
@@ -249,6 +250,8 @@ void frmNagScreen2::createControls()
     QWidget::setTabOrder(txtEmail, txtFriendEmail);
     QWidget::setTabOrder(txtFriendEmail, txtFriendName);
     QWidget::setTabOrder(txtFriendName, txtMessage);
+    // The link comes after the controls.
+    QWidget::setTabOrder(txtMessage, lblGoToHome);
 
     connect(Check1, &QCheckBox::stateChanged, this, &frmNagScreen2::Check1_Click);
     connect(lblGoToHome, &platform::LinkLabel::clicked, this, &frmNagScreen2::lblGoToHome_Click);

@@ -3,10 +3,12 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/DesignPalette.h"
 #include "platform/FitText.h"
+#include "platform/FocusRing.h"
 #include "platform/Fonts.h"
 #include "platform/LinkLabel.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 #include "resources/ProgramIcon.h"
 #include "web/Hosts.h"
 #include "web/modHelp.h"
@@ -74,6 +76,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     setFixedSize(platform::twipsToPixels(BoxWidth), platform::twipsToPixels(BoxHeight));
     createControls();
     platform::applyDesignPalette(this);
+    new platform::FocusRing(this);
+    platform::placeOnScreen(this, parent);
 }
 
 void frmAbout::createControls()
@@ -131,6 +135,10 @@ void frmAbout::createControls()
     // Enter presses it as the default button; Escape closes the box as its cancel button would.
     cmdOK->setDefault(true);
     cmdOK->setFocus();
+
+    // The links come after the button.
+    QWidget::setTabOrder(cmdOK, lblHomePage);
+    QWidget::setTabOrder(lblHomePage, lblCobrand);
 
     connect(lblHomePage, &platform::LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
     connect(lblCobrand, &platform::LinkLabel::clicked, this, &frmAbout::lblCobrand_Click);

@@ -6,6 +6,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/DesignPalette.h"
 #include "platform/EnterPressesButton.h"
+#include "platform/FocusRing.h"
 #include "platform/Fonts.h"
 #include "platform/KeyPressFilter.h"
 #include "platform/LazyListComboBox.h"
@@ -16,6 +17,7 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/WhiteFrame.h"
+#include "platform/WindowPlacement.h"
 #include "ui/exit/frmNagScreen2.h"
 #include "ui/main/frmAbout.h"
 #include "web/Hosts.h"
@@ -140,8 +142,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     createMenus();
     setTabOrder();
     platform::applyDesignPalette(this);
+    new platform::FocusRing(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Form_Load();
+    platform::placeOnScreen(this);
 }
 
 void frmMain::createControls()
@@ -251,6 +255,10 @@ void frmMain::setTabOrder()
     QWidget::setTabOrder(cmdProceed, txtNickName);
     QWidget::setTabOrder(txtNickName, cmdBack);
     QWidget::setTabOrder(cmdBack, cboName);
+    // The links come after the controls; only the promotion label in front is reached.
+    QWidget::setTabOrder(cboName, Label14);
+    QWidget::setTabOrder(Label14, lblCobrand);
+    QWidget::setTabOrder(lblCobrand, lblFullBrand);
 }
 
 void frmMain::Form_Load()

@@ -64,6 +64,7 @@ private slots:
     void focusAndTabOrder();
     void checkBoxActsAsALink_data();
     void checkBoxActsAsALink();
+    void catalogueLinkOpensItsPage_data();
     void catalogueLinkOpensItsPage();
     void everyWayOutEndsOnce_data();
     void everyWayOutEndsOnce();
@@ -349,9 +350,9 @@ void TestFrmNagScreen2::focusAndTabOrder()
     QVERIFY(QTest::qWaitForWindowActive(&screen));
 
     QCOMPARE(screen.focusWidget(), control("cmdClose"));
-    // Then the refer-a-friend panel, the unseen message field last, and round again.
+    // Then the refer-a-friend panel, the unseen message field last, the link, and round again.
     for (const char* next : {"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail",
-                             "txtFriendName", "txtMessage", "cmdClose"}) {
+                             "txtFriendName", "txtMessage", "lblGoToHome", "cmdClose"}) {
         QTest::keyClick(screen.focusWidget(), Qt::Key_Tab);
         QCOMPARE(screen.focusWidget(), control(next));
     }
@@ -404,14 +405,35 @@ void TestFrmNagScreen2::checkBoxActsAsALink()
     platform::Services::setUrlOpener(&recorders_->urlOpener);
 }
 
+void TestFrmNagScreen2::catalogueLinkOpensItsPage_data()
+{
+    QTest::addColumn<int>("key"); // 0: a click
+
+    QTest::newRow("click") << 0;
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
 void TestFrmNagScreen2::catalogueLinkOpensItsPage()
 {
-    openScreen();
+    QFETCH(int, key);
+
+    frmNagScreen2& screen = openScreen();
     auto* link = control<platform::LinkLabel>("lblGoToHome");
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(control("Check1")->cursor().shape(), Qt::PointingHandCursor);
 
-    QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, link->rect().center());
+    if (key == 0) {
+        QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, link->rect().center());
+    } else {
+        screen.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        // The link is the last stop of the Tab order, just before the E&xit button.
+        QCOMPARE(screen.focusWidget(), control("cmdClose"));
+        QTest::keyClick(screen.focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(screen.focusWidget(), link);
+        QTest::keyClick(link, Qt::Key(key));
+    }
 
     QCOMPARE(recorders_->urlOpener.opened, QStringList{QStringLiteral("http://www.") +
                                                        platform::fromUtf8(web::PublisherSiteHost) +

@@ -500,7 +500,7 @@ void TestReferAFriend::tabIntoTheUnseenMessage()
     QTest::keyClick(message, Qt::Key_Delete);
     QCOMPARE(fieldText(message), QString());
     QTest::keyClick(message, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), control("cmdClose"));
+    QCOMPARE(QApplication::focusWidget(), control("lblGoToHome"));
     QCOMPARE(fieldText(message), QStringLiteral("Your Message"));
 
     press();

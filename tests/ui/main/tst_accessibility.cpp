@@ -309,11 +309,12 @@ void TestAccessibility::everyControlTakingTheFocusIsReachedAndNamed_data()
     QTest::addColumn<QString>("state");
     QTest::addColumn<int>("expected"); // controls the keyboard reaches there
 
-    QTest::newRow("full name") << "full name" << 4;
-    QTest::newRow("nickname") << "nickname" << 3;
-    QTest::newRow("result") << "result" << 1;
-    QTest::newRow("About box") << "About box" << 1;
-    QTest::newRow("exit screen") << "exit screen" << 8;
+    // The controls, then the link labels: the banner and the promotion label in front.
+    QTest::newRow("full name") << "full name" << 4 + 2;
+    QTest::newRow("nickname") << "nickname" << 3 + 2;
+    QTest::newRow("result") << "result" << 1 + 2;
+    QTest::newRow("About box") << "About box" << 1 + 2;
+    QTest::newRow("exit screen") << "exit screen" << 8 + 1;
 }
 
 void TestAccessibility::everyControlTakingTheFocusIsReachedAndNamed()
@@ -405,6 +406,8 @@ void TestAccessibility::coveredPagesAreNotExposed()
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(behind);
     QVERIFY(page->state().invisible);
     QVERIFY(page->state().offscreen);
+    // Tab passes over it, so it is nothing a screen reader could land on either.
+    QVERIFY(!page->state().focusable);
     QCOMPARE(page->childCount(), 0);
     QVERIFY(page->rect().isEmpty());
     QVERIFY(page->actionInterface() == nullptr || page->actionInterface()->actionNames().isEmpty());

@@ -504,28 +504,39 @@ void TestFrmMain::millionCharacterNicknameIsKeptWhole()
 void TestFrmMain::tabSkipsControlsBehind_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<float>("rotation"); // 0: the co-brand offer in front, 0.5: the other one
     QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("backwards");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("full name") << 0 << "txtNameFirst"
-                               << QStringList{"txtNameLast", "cmdProceed", "cboName",
-                                              "txtNameFirst"};
-    QTest::newRow("nickname") << 1 << "txtNickName"
-                              << QStringList{"cboName", "cmdProceed", "txtNickName"};
+    // The controls in their order, then the banner and the promotion label in front.
+    QTest::newRow("full name") << 0 << 0.5F << "txtNameFirst" << false
+                               << QStringList{"txtNameLast", "cmdProceed",   "cboName",
+                                              "Label14",     "lblFullBrand", "txtNameFirst"};
+    QTest::newRow("nickname") << 1 << 0.0F << "txtNickName" << false
+                              << QStringList{"cboName", "Label14", "lblCobrand", "cmdProceed",
+                                             "txtNickName"};
+    QTest::newRow("full name, backwards")
+        << 0 << 0.0F << "txtNameFirst" << true
+        << QStringList{"lblCobrand", "Label14", "cboName", "cmdProceed", "txtNameLast"};
 }
 
 void TestFrmMain::tabSkipsControlsBehind()
 {
     QFETCH(int, mode);
+    QFETCH(float, rotation);
     QFETCH(QString, start);
+    QFETCH(bool, backwards);
     QFETCH(QStringList, order);
 
+    fixture_.recorders().random.fractions = {rotation};
+    fixture_.window()->CoBrand_Randomize();
     if (mode == 1) {
         chooseMode(1);
     }
     fixture_.control<QWidget>(qPrintable(start))->setFocus();
     for (const QString& next : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
     }
 }

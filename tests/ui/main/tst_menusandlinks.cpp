@@ -72,6 +72,8 @@ private slots:
     void everyEntryOpensItsPage_data();
     void everyEntryOpensItsPage();
     void doubleClickOnLinkOpensTwice();
+    void linksFromTheKeyboard_data();
+    void linksFromTheKeyboard();
     void menusFromTheKeyboard_data();
     void menusFromTheKeyboard();
     void altDFollowsThePageInFront();
@@ -210,6 +212,83 @@ void TestMenusAndLinks::everyEntryOpensItsPage()
     QVERIFY(owner->isVisible());
     QVERIFY(fixture_.control<QWidget>("fraMain")->isAncestorOf(
         fixture_.window()->childAt(centreInWindow(fixture_.control<QWidget>("fraMain")))));
+}
+
+void TestMenusAndLinks::linksFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("resultPage");
+    QTest::addColumn<float>("rotation"); // the fraction that decides the promotion label
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("last"); // the last control of the form's own order
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QStringList>("addresses");
+    QTest::addColumn<QString>("first"); // where Tab goes after the links
+
+    const QString main = QStringLiteral("frmMain");
+    const QString about = QStringLiteral("frmAbout");
+    const QString coBrand = helpPage("/co-brand.html");
+    const QString fullyBranded = helpPage("/fully-branded.html");
+    QTest::newRow("entry page, co-brand offer, Return")
+        << main << false << 0.0F << int(Qt::Key_Return) << "cboName"
+        << QStringList{"Label14", "lblCobrand"} << QStringList{publisherHome(), coBrand}
+        << "txtNameFirst";
+    QTest::newRow("entry page, fully branded offer, Space")
+        << main << false << 0.5F << int(Qt::Key_Space) << "cboName"
+        << QStringList{"Label14", "lblFullBrand"} << QStringList{publisherHome(), fullyBranded}
+        << "txtNameFirst";
+    QTest::newRow("result page, keypad Enter")
+        << main << true << 0.5F << int(Qt::Key_Enter) << "cmdBack"
+        << QStringList{"Label14", "lblFullBrand"} << QStringList{publisherHome(), fullyBranded}
+        << "cmdBack";
+    QTest::newRow("About box, Return") << about << false << 0.0F << int(Qt::Key_Return) << "cmdOK"
+                                       << QStringList{"lblHomePage", "lblCobrand"}
+                                       << QStringList{publisherHome(), fullyBranded} << "cmdOK";
+    QTest::newRow("About box, Space") << about << false << 0.0F << int(Qt::Key_Space) << "cmdOK"
+                                      << QStringList{"lblHomePage", "lblCobrand"}
+                                      << QStringList{publisherHome(), fullyBranded} << "cmdOK";
+}
+
+void TestMenusAndLinks::linksFromTheKeyboard()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, resultPage);
+    QFETCH(float, rotation);
+    QFETCH(int, key);
+    QFETCH(QString, last);
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, addresses);
+    QFETCH(QString, first);
+
+    fixture_.recorders().random.fractions = {rotation};
+    fixture_.window()->CoBrand_Randomize();
+    if (resultPage) {
+        showResultPage();
+    }
+    std::unique_ptr<frmAbout> box;
+    QWidget* owner = fixture_.window();
+    if (form == QLatin1String("frmAbout")) {
+        box = std::make_unique<frmAbout>(fixture_.window());
+        box->show();
+        box->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), box.get());
+        owner = box.get();
+    }
+
+    testsupport::controlOf(*owner, qPrintable(last))->setFocus(Qt::TabFocusReason);
+    QStringList opened;
+    for (int i = 0; i < links.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), links.at(i));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        opened.append(addresses.at(i));
+        // One page per key press, and nothing else: the About box stays open.
+        QCOMPARE(fixture_.recorders().urlOpener.opened, opened);
+        QVERIFY(owner->isVisible());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), first);
+    QVERIFY(fixture_.recorders().messageBoxes.shown.isEmpty());
 }
 
 void TestMenusAndLinks::doubleClickOnLinkOpensTwice()
