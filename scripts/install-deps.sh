@@ -12,8 +12,8 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev libxdamage-dev
     clang libclang-rt-14-dev
-    xvfb xauth x11-utils xdotool openbox
-    libfontconfig-dev
+    xvfb xauth x11-utils xdotool openbox strace
+    libfontconfig-dev libxcb1-dev
     locales fonts-dejavu-core python3
     dpkg-dev desktop-file-utils appstream lintian
     dbus-daemon at-spi2-core python3-pyatspi
