@@ -224,13 +224,19 @@ void TestInstanceLock::setUp(Found found)
         break;
     case Found::FallbackTakenByOtherAccount:
         qunsetenv("XDG_RUNTIME_DIR");
-        QVERIFY(QDir().mkdir(fallback));
+        // Closed to everyone else, as the user's own would be: only its owner tells.
+        QVERIFY(QDir().mkdir(fallback, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner));
         write(fallback + "/tve.lock", {});
         giveToOtherAccount(fallback + "/tve.lock");
         giveToOtherAccount(fallback);
         break;
     case Found::FallbackIsLink:
         qunsetenv("XDG_RUNTIME_DIR");
+        // To a folder of the user's own: only being a link tells.
+        QVERIFY(QFile::setPermissions(at("elsewhere"), QFileDevice::ReadOwner |
+                                                           QFileDevice::WriteOwner |
+                                                           QFileDevice::ExeOwner));
         QVERIFY(QFile::link(at("elsewhere"), fallback));
         break;
     case Found::NoPrivateFolderAnywhere:
