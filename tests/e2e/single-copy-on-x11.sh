@@ -2,7 +2,8 @@
 # Runs the real program on a virtual X display with a window manager and tries its single-copy
 # guard as a hostile world would:
 #   1. a main window or exit screen destroyed by another X client (xdotool windowclose) ends the
-#      program with status 0, and the next start is not refused;
+#      program with status 0, and the next start is not refused; a destroyed About box leaves the
+#      main window usable, and a second copy whose message is destroyed ends with status 0;
 #   2. a copy killed between creating its lock file and locking it (strace injects SIGKILL into the
 #      lock call) leaves a file that the next start locks again, whatever the file holds, without
 #      writing into it;
@@ -109,6 +110,28 @@ ends_with_status_zero "$with_exit_screen"
 [ "$(window_count "$title")" -eq 0 ] || fail "a window is left"
 nothing_printed program-destroyed-exit-screen.log
 
+stage="About box and a second copy's message destroyed from outside"
+start_alone "$program" program-destroyed-boxes.log
+first=$program_pid
+press_in "$main" alt+h
+sleep 0.5
+xdotool key --clearmodifiers a
+wait_for '[ "$(window_count "$window_title")" -eq 2 ]' 150 || fail "the About box did not appear"
+xdotool windowclose "$(windows_titled "$window_title" | grep -vx "$main")"
+wait_for '[ "$(window_count "$window_title")" -eq 1 ]' 100 || fail "the About box stayed"
+start_program "$program" program-destroyed-message.log
+second=$program_pid
+wait_for '[ "$(window_count "$message_title")" -eq 1 ]' 150 || fail "the second copy said nothing"
+xdotool windowclose "$(windows_titled "$message_title")"
+ends_with_status_zero "$second"
+# The main window takes input again: Alt+F4 hands over to the exit screen.
+press_in "$main" alt+F4
+wait_for '! xdotool getwindowname "$main" >/dev/null 2>&1' 100 || fail "the main window stayed"
+exit_screen=$(the_window "$window_title") || fail "no single exit screen appeared"
+xdotool windowclose "$exit_screen"
+ends_with_status_zero "$first"
+nothing_printed program-destroyed-boxes.log program-destroyed-message.log
+
 # The first run leaves the file as the killed copy made it (empty); the others find it garbled.
 killed_at_lock=$(wrapper killed-at-lock.sh strace -f -qq -e signal=none -o "$work/strace.log" \
     -P "$lock" -e trace=flock -e inject=flock:signal=SIGKILL "$program")
@@ -187,6 +210,6 @@ for size in $race_sizes; do
     done
 done
 
-echo "PASS: destroyed main window and exit screen end with 0; $kill_runs copies killed at the lock,"
+echo "PASS: destroyed main window and exit screen end with 0, About box and message count as closed; $kill_runs copies killed at the lock,"
 echo "each followed by a start that ran; no output without a usable runtime folder;"
 echo "race, $rounds rounds: $figures"
