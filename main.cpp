@@ -2,6 +2,7 @@
 #include "platform/ApplicationIdentity.h"
 #include "platform/FontConfigPreload.h"
 #include "platform/GraphicalDisplay.h"
+#include "platform/QuietMessages.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -14,6 +15,9 @@ int main(int argc, char* argv[])
         std::fputs(platform::noGraphicalDisplayMessage(program).c_str(), stderr);
         return 1;
     }
+    // The toolkit looks at the runtime folder while it starts, and complains of one that is unset
+    // or not the user's alone; the program checks that folder itself and does without it.
+    platform::QuietMessages::quietRuntimeFolderWarnings();
     // The font configuration is read on another core while the application connects to the display.
     platform::FontConfigPreload fontConfig;
     QApplication application(argc, argv);

@@ -1,14 +1,20 @@
 #include "platform/InstanceLock.h"
 
-#include "platform/FileKind.h"
-
 #include <QDir>
-#include <QLockFile>
-#include <QStandardPaths>
+#include <QFile>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
+
+constexpr mode_t OwnerOnly = S_IRWXU;
+constexpr mode_t GroupOrOthers = S_IRWXG | S_IRWXO;
 
 std::unique_ptr<InstanceLock>& programLock()
 {
@@ -16,47 +22,121 @@ std::unique_ptr<InstanceLock>& programLock()
     return lock;
 }
 
-} // namespace
-
-InstanceLock::InstanceLock(QString lockFilePath)
-    : lock_(std::make_unique<QLockFile>(std::move(lockFilePath)))
+QString absoluteFromEnvironment(const char* name)
 {
-    // A running copy keeps its lock however long it runs; only a dead holder makes it stale.
-    lock_->setStaleLockTime(0);
+    const QString value = QFile::decodeName(qgetenv(name));
+    return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : QString();
 }
 
-InstanceLock::~InstanceLock() = default;
+// The same test the toolkit makes of the runtime folder, made here so that nothing is printed
+// when it fails: a folder of this user's that nobody else may enter.
+bool isUsableRuntimeFolder(const QString& folder)
+{
+    struct stat status
+    {
+    };
+    return !folder.isEmpty() && ::stat(QFile::encodeName(folder).constData(), &status) == 0 &&
+           S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+           (status.st_mode & (OwnerOnly | GroupOrOthers)) == OwnerOnly;
+}
+
+// Makes the folder if it is missing; true when it is then a real folder (no link) of this user's
+// that nobody else may enter. A name another account took first is never trusted, nor changed.
+bool makePrivateFolder(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    static_cast<void>(::mkdir(name.constData(), OwnerOnly));
+    struct stat status
+    {
+    };
+    return ::lstat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::geteuid() && (status.st_mode & GroupOrOthers) == 0;
+}
+
+QString cacheFolder()
+{
+    const QString cache = absoluteFromEnvironment("XDG_CACHE_HOME");
+    if (!cache.isEmpty()) {
+        return cache;
+    }
+    const QString home = absoluteFromEnvironment("HOME");
+    return home.isEmpty() ? QString() : home + QStringLiteral("/.cache");
+}
+
+} // namespace
+
+InstanceLock::InstanceLock(QString lockFilePath) : path_(std::move(lockFilePath)) {}
+
+InstanceLock::~InstanceLock()
+{
+    release();
+}
 
 bool InstanceLock::isHeldElsewhere()
 {
-    if (lock_->isLocked()) {
+    if (descriptor_ >= 0 || path_.isEmpty()) {
         return false;
     }
-    // A lock file that is no regular file (a pipe would block the read of who holds it) cannot be
-    // used, and a guard that cannot be used never keeps the program from starting.
-    if (!isRegularFileOrAbsent(lock_->fileName())) {
+    // Never through a link (which could lead out of the folder), and never waiting on a pipe.
+    const int descriptor = ::open(QFile::encodeName(path_).constData(),
+                                  O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
+                                  S_IRUSR | S_IWUSR);
+    if (descriptor < 0) {
         return false;
     }
-    if (lock_->tryLock(0)) {
+    // Only a regular file of this user's is a lock; anything else is left as it is.
+    struct stat status
+    {
+    };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != ::geteuid()) {
+        ::close(descriptor);
         return false;
     }
-    return lock_->error() == QLockFile::LockFailedError;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        descriptor_ = descriptor;
+        return false;
+    }
+    const bool heldByAnother = errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return heldByAnother;
 }
 
 void InstanceLock::release()
 {
-    lock_->unlock();
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+    }
+}
+
+QString InstanceLock::lockFolder(const QString& programName)
+{
+    const QString runtime = absoluteFromEnvironment("XDG_RUNTIME_DIR");
+    if (isUsableRuntimeFolder(runtime)) {
+        return runtime;
+    }
+    // The temporary folder keeps the lock on this machine, as the runtime folder does; a name
+    // there can be taken by anyone, so the cache folder in the user's home stands in for it.
+    const QString own = programName + QLatin1Char('-') + QString::number(::geteuid());
+    const QString temporary = QDir(QDir::tempPath()).filePath(own);
+    if (makePrivateFolder(temporary)) {
+        return temporary;
+    }
+    const QString cache = cacheFolder();
+    if (cache.isEmpty()) {
+        return {};
+    }
+    static_cast<void>(::mkdir(QFile::encodeName(cache).constData(), OwnerOnly));
+    const QString inCache = QDir(cache).filePath(programName);
+    return makePrivateFolder(inCache) ? inCache : QString();
 }
 
 QString InstanceLock::pathFor(const QString& programName)
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty()) {
-        return QDir(runtime).filePath(programName + QStringLiteral(".lock"));
-    }
-    return QDir(QDir::tempPath())
-        .filePath(programName + QLatin1Char('-') + QString::number(::getuid()) +
-                  QStringLiteral(".lock"));
+    const QString folder = lockFolder(programName);
+    return folder.isEmpty() ? QString()
+                            : QDir(folder).filePath(programName + QStringLiteral(".lock"));
 }
 
 bool InstanceLock::isAnotherCopyRunning(const QString& programName)

@@ -2,6 +2,7 @@
 
 #include "platform/ApplicationTitle.h"
 #include "platform/TitledMessageBox.h"
+#include "platform/DestroyedOutside.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -67,6 +68,8 @@ int QtMessageBoxes::show(const QString& text, int style)
     if (defaultIndex < buttons.size()) {
         box.setDefaultButton(buttons[defaultIndex].first);
     }
+    // Destroyed by another program, the box could never be answered: it counts as closed.
+    whenDestroyedOutside(&box, [&box] { box.reject(); });
     box.exec();
     const auto chosen = box.standardButton(box.clickedButton());
     for (const auto& [button, answer] : buttons) {

@@ -10,13 +10,13 @@ set -euo pipefail
 
 purpose=${1:-run}
 
-RUN_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libfontconfig-dev fonts-dejavu-core)
+RUN_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libfontconfig-dev libxcb1-dev fonts-dejavu-core)
 PACKAGE_PACKAGES=(dpkg-dev file)
 DISPLAY_PACKAGES=(xvfb xauth x11-utils xdotool openbox)
 TEST_PACKAGES=(
     libbenchmark-dev libxdamage-dev
     clang libclang-rt-14-dev
-    locales python3 procps
+    locales python3 procps strace
     desktop-file-utils appstream lintian man-db
     dbus-daemon at-spi2-core python3-pyatspi
 )

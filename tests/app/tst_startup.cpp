@@ -7,7 +7,6 @@
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
-#include <QLockFile>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -77,8 +76,9 @@ void TestStartUp::storeLastReminder(QDate date)
 
 void TestStartUp::secondCopySaysSoAndEndsUntouched()
 {
-    QLockFile runningCopy(platform::InstanceLock::pathFor(modSettings::ApplicationName()));
-    QVERIFY(runningCopy.tryLock(0));
+    const QString lockPath = platform::InstanceLock::pathFor(modSettings::ApplicationName());
+    platform::InstanceLock runningCopy(lockPath);
+    QVERIFY(!runningCopy.isHeldElsewhere());
     storeLastReminder(recorders_->clock.today().addDays(-30));
     bool endedBeforeTheMessage = true;
     recorders_->messageBoxes.onShow = [this, &endedBeforeTheMessage](const auto&) {
@@ -99,8 +99,9 @@ void TestStartUp::secondCopySaysSoAndEndsUntouched()
     QCOMPARE(recorders_->random.draws, 0);
     QVERIFY(mainWindows().isEmpty());
     // The running copy keeps its lock.
-    QVERIFY(runningCopy.isLocked());
-    QVERIFY(platform::InstanceLock(runningCopy.fileName()).isHeldElsewhere());
+    QVERIFY(platform::InstanceLock(lockPath).isHeldElsewhere());
+    runningCopy.release();
+    QVERIFY(!platform::InstanceLock(lockPath).isHeldElsewhere());
 }
 
 void TestStartUp::firstRunShowsTheWindowThenRotates()

@@ -2,6 +2,7 @@
 
 #include "platform/ApplicationTitle.h"
 #include "platform/DesignPalette.h"
+#include "platform/DestroyedOutside.h"
 #include "platform/EnterPressesButton.h"
 #include "platform/FitText.h"
 #include "platform/FocusRing.h"
@@ -161,6 +162,8 @@ frmNagScreen2::frmNagScreen2(QWidget* parent) : QWidget(parent, Qt::Window)
     createControls();
     platform::applyDesignPalette(this, Qt::white);
     new platform::FocusRing(this);
+    // Destroyed by another program, it ends the program as closing it does.
+    platform::whenDestroyedOutside(this, [] { modHelp::EndProgram(); });
     Form_Load();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/NameNumber.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/DesignPalette.h"
+#include "platform/DestroyedOutside.h"
 #include "platform/EnterPressesButton.h"
 #include "platform/FocusRing.h"
 #include "platform/Fonts.h"
@@ -144,6 +145,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     platform::applyDesignPalette(this);
     new platform::FocusRing(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Another program destroying the window leaves nothing to close or hand over from: the
+    // program ends, as after its exit screen.
+    platform::whenDestroyedOutside(this, [this] {
+        windowLost_ = true;
+        modHelp::EndProgram();
+    });
     Form_Load();
     platform::placeOnScreen(this);
 }
@@ -375,8 +382,8 @@ void frmMain::Form_Unload(int& cancel)
     static_cast<void>(cancel);
     // Closed while "&Get My Viziv Ezezu Ruvera Dezaze" is held down, or without an exit screen to
     // hand over to, the program would go on with no window at all, and its lock would refuse
-    // every later start: it ends instead.
-    if (cmdProceed->isDown() || !showExitScreen()) {
+    // every later start: it ends instead. So it does when the window is already gone.
+    if (windowLost_ || cmdProceed->isDown() || !showExitScreen()) {
         modHelp::EndProgram();
     }
 }
@@ -538,6 +545,13 @@ void frmMain::mnuAbout_Click()
     // A new box for every showing, gone as soon as it closes. The guard covers the window being
     // destroyed while the box is still up.
     const QPointer<frmAbout> box = new frmAbout(this);
+    // Destroyed by another program, the box could never be answered, and the main window would
+    // wait on it for good.
+    platform::whenDestroyedOutside(box, [box] {
+        if (box != nullptr) {
+            box->reject();
+        }
+    });
     box->exec();
     delete box.data();
 }

@@ -66,6 +66,8 @@ private:
     void refuseNameKey(int& keyAscii, QLineEdit* box, const char* message);
 
     QWidget* workingArea_ = nullptr;
+    // Another program destroyed the native window.
+    bool windowLost_ = false;
     platform::LinkLabel* Label14 = nullptr;
     platform::LinkLabel* lblCobrand = nullptr;
     platform::LinkLabel* lblFullBrand = nullptr;
