@@ -49,7 +49,7 @@ done
 if [ "${#missing[@]}" -gt 0 ]; then
     # apt's own account goes to a log, shown only if something fails.
     log=$(mktemp)
-    echo "Installing ${missing[*]} and what they need (a few minutes on a new machine) ..."
+    echo "Installing ${missing[*]} and what they need (a minute or more on a new machine) ..."
     if ! { $SUDO apt-get update -qq &&
         $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
             "${missing[@]}"; } >"$log" 2>&1; then
