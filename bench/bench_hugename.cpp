@@ -154,10 +154,11 @@ void BM_Idle_HugeFirstAndLastName(benchmark::State& state)
     idle(state, Box::FirstAndLastName, hugeName());
 }
 
-enum class Timed { Click, Release };
+enum class Timed { Click, Release, AccessKey };
 
 // From the click until the result page is drawn; or only from the button's release, the press
-// before it (the focus leaving the box, the button drawn down) left out.
+// before it (the focus leaving the box, the button drawn down) left out. The name has sat in its
+// box for the benchmark's argument in milliseconds before the click.
 void proceed(benchmark::State& state, Box box, const QString& name, Timed timed = Timed::Click)
 {
     frmMain& window = shownWindow();
@@ -167,12 +168,16 @@ void proceed(benchmark::State& state, Box box, const QString& name, Timed timed 
     for (auto _ : state) {
         state.PauseTiming();
         fill(window, box, name);
+        runEventLoop(static_cast<int>(state.range(0)));
         const int paintsBefore = painted.count();
         if (timed == Timed::Release) {
             QTest::mousePress(button, Qt::LeftButton);
             settle();
             state.ResumeTiming();
             QTest::mouseRelease(button, Qt::LeftButton);
+        } else if (timed == Timed::AccessKey) {
+            state.ResumeTiming();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
         } else {
             state.ResumeTiming();
             QTest::mouseClick(button, Qt::LeftButton);
@@ -204,6 +209,12 @@ void BM_Proceed_HugeFirstAndLastName(benchmark::State& state)
     proceed(state, Box::FirstAndLastName, hugeName());
 }
 
+// Alt+G from the box: the button is pressed visibly and clicked a moment later.
+void BM_AccessKey_HugeNickName(benchmark::State& state)
+{
+    proceed(state, Box::NickName, hugeName(), Timed::AccessKey);
+}
+
 void BM_Release_HugeNickName(benchmark::State& state)
 {
     proceed(state, Box::NickName, hugeName(), Timed::Release);
@@ -228,10 +239,15 @@ BENCHMARK(BM_Idle_HugeFirstAndLastName)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Proceed_ShortNickName)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Proceed_HugeNickName)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Proceed_HugeFirstAndLastName)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Release_HugeNickName)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Proceed_ShortNickName)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Proceed_HugeNickName)->Arg(0)->Arg(1500)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Proceed_HugeFirstAndLastName)
+    ->Arg(0)
+    ->Arg(1500)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccessKey_HugeNickName)->Arg(0)->Arg(1500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Release_HugeNickName)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {

@@ -10,10 +10,12 @@ namespace platform {
 // A single-line text box as the forms were designed with it: the design face at 8.25 pt, black
 // text, and whatever is typed or pasted kept whole, however long.
 //
-// The toolkit's box measures and draws its whole text for every repaint, also for the blink of
-// the text cursor. With a text of many thousand characters that is a large part of a core spent
-// on an idle window, so for a long text the box keeps the two pictures the blink alternates
-// between and shows them again until anything about the box changes.
+// The toolkit's box measures and draws its whole text for every repaint: for the blink of the
+// text cursor and for the loss of the focus too. With a text of many thousand characters that is
+// a large part of a core spent on an idle window, and a long wait when a click elsewhere takes
+// the focus away. So for a long text the box draws, while it sits idle, the two pictures the blink
+// alternates between and the picture it will show without the focus, and shows them until
+// anything about the box changes.
 class TextBox final : public QLineEdit
 {
     Q_OBJECT
@@ -25,6 +27,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void initStyleOption(QStyleOptionFrame* option) const override;
 
 private:
     // What the pictures depend on besides the text, the cursor and the selection, whose changes
@@ -40,19 +43,27 @@ private:
         bool focus = false;
         bool active = false;
         bool enabled = false;
+        bool hover = false;
         bool operator==(const Look&) const = default;
     };
 
     Look look() const;
     bool isLong() const;
     void forget();
-    void keepPhase();
+    void keepPictures();
+    QPixmap drawn(bool withoutFocus);
+    int phaseWithoutCursor() const;
+    void blinkStartsOver();
 
     // The pictures of the blink's two phases, by the number of blinks even or odd.
     std::array<QPixmap, 2> phases_;
     Look lookOfPhases_;
     int blinks_ = 0;
-    bool keeping_ = false;
+    // The picture without the focus, drawn in the phase without the cursor.
+    QPixmap unfocused_;
+    Look lookUnfocused_;
+    bool drawing_ = false;
+    bool drawingWithoutFocus_ = false;
 };
 
 QLineEdit* makeTextBox(QWidget* container, const char* name, QRect rect);

@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Change { Nothing, CursorToStart, Selection, TextReplaced, FocusLost, Typing };
+enum class Change { Nothing, CursorToStart, Selection, TextReplaced, FocusLost, Typing, Shift };
 
 // Readable at either end, so that a picture of the wrong part shows.
 QString longName()
@@ -47,6 +47,9 @@ void apply(Change change, QLineEdit* box, QWidget* elsewhere)
     case Change::Typing:
         QTest::keyClick(box, Qt::Key_A);
         break;
+    case Change::Shift:
+        QTest::keyClick(box, Qt::Key_Shift);
+        break;
     }
 }
 
@@ -71,7 +74,7 @@ private slots:
 void TestTextBox::initTestCase()
 {
     // A quick blink, so that the box has drawn both of its phases within a short wait.
-    QApplication::setCursorFlashTime(100);
+    QApplication::setCursorFlashTime(400);
 }
 
 void TestTextBox::keepsWhateverIsPasted()
@@ -94,6 +97,8 @@ void TestTextBox::showsTheBoxAsItIs_data()
     QTest::newRow("text replaced") << Change::TextReplaced;
     QTest::newRow("focus lost") << Change::FocusLost;
     QTest::newRow("a letter typed") << Change::Typing;
+    // Changes nothing but starts the blink over, the cursor shown.
+    QTest::newRow("shift pressed") << Change::Shift;
 }
 
 void TestTextBox::showsTheBoxAsItIs()
@@ -111,8 +116,12 @@ void TestTextBox::showsTheBoxAsItIs()
     twin.hide();
     QLineEdit other(&window);
     other.setGeometry(10, 35, 200, 23);
-    for (QLineEdit* each : {box, &twin}) {
-        each->setStyle(&style);
+    // Without the focus no cursor is drawn, and the box tells the blink's phases apart by it; a
+    // key starts the blink over with the cursor shown, in the box and its twin alike.
+    if (change != Change::FocusLost && change != Change::Shift) {
+        for (QLineEdit* each : {box, &twin}) {
+            each->setStyle(&style);
+        }
     }
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -120,7 +129,7 @@ void TestTextBox::showsTheBoxAsItIs()
     box->setText(longName());
     box->setFocus();
     // Long enough for several blinks of the cursor.
-    QTest::qWait(500);
+    QTest::qWait(1200);
     apply(change, box, &other);
     const QImage shown = picture(*box);
 
