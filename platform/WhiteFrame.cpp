@@ -118,9 +118,45 @@ void drawBorder(QPainter& painter, const QRectF& border)
     arc(right - 2 * Radius, top, TopRightFromTop);
 }
 
+// The one colour the container shows where the frame lies, if it has one.
+QColor surroundIn(const QWidget* container)
+{
+    if (container == nullptr) {
+        return {};
+    }
+    if (qobject_cast<const WhiteFrame*>(container) != nullptr) {
+        return Qt::white;
+    }
+    const QBrush background = container->palette().brush(container->backgroundRole());
+    if (container->autoFillBackground() && background.style() == Qt::SolidPattern &&
+        background.isOpaque()) {
+        return background.color();
+    }
+    return {};
+}
+
 } // namespace
 
-WhiteFrame::WhiteFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+WhiteFrame::WhiteFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent)
+{
+    takeSurround();
+}
+
+bool WhiteFrame::event(QEvent* event)
+{
+    // The container's colours are settled by the time the frame is first shown.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::ParentChange) {
+        takeSurround();
+    }
+    return QGroupBox::event(event);
+}
+
+void WhiteFrame::takeSurround()
+{
+    surround_ = surroundIn(parentWidget());
+    // Covering its whole rectangle, the frame spares the toolkit painting what lies beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent, surround_.isValid());
+}
 
 QRect WhiteFrame::borderRect() const
 {
@@ -142,6 +178,9 @@ QRect WhiteFrame::captionBand() const
 void WhiteFrame::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    if (surround_.isValid()) {
+        painter.fillRect(rect(), surround_);
+    }
     const QRectF border(borderRect());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(insideOutline(border), Qt::white);

@@ -39,6 +39,8 @@ private slots:
     void whiteInsideGreyBorderRoundCorners();
     void captionLowersAndBreaksTheBorder();
     void frameInFrontHidesTheOneBehind();
+    void frameInFrontLeavesNothingOfTheOneBehind_data();
+    void frameInFrontLeavesNothingOfTheOneBehind();
 };
 
 void TestWhiteFrame::whiteInsideGreyBorderRoundCorners()
@@ -103,6 +105,39 @@ void TestWhiteFrame::frameInFrontHidesTheOneBehind()
             }
         }
     }
+}
+
+void TestWhiteFrame::frameInFrontLeavesNothingOfTheOneBehind_data()
+{
+    QTest::addColumn<QString>("frontCaption");
+    QTest::addColumn<QString>("backCaption");
+    QTest::addColumn<bool>("onFrame");
+
+    // A caption lowers the front frame's border, right where the one behind has its top edge.
+    QTest::newRow("captioned frame over a plain one") << "Front" << QString() << false;
+    QTest::newRow("plain frame over a captioned one") << QString() << "Behind" << false;
+    QTest::newRow("plain frames inside a frame") << QString() << QString() << true;
+}
+
+void TestWhiteFrame::frameInFrontLeavesNothingOfTheOneBehind()
+{
+    QFETCH(QString, frontCaption);
+    QFETCH(QString, backCaption);
+    QFETCH(bool, onFrame);
+    Surface surface;
+    platform::WhiteFrame outer(QString(), &surface);
+    outer.setGeometry(5, 5, 190, 110);
+    QWidget* container = onFrame ? static_cast<QWidget*>(&outer) : &surface;
+    platform::WhiteFrame back(backCaption, container);
+    platform::WhiteFrame front(frontCaption, container);
+    for (QWidget* frame : {static_cast<QWidget*>(&back), static_cast<QWidget*>(&front)}) {
+        frame->setGeometry(10, 10, 170, 90);
+    }
+    front.raise();
+    const QImage withBack = surface.picture();
+    back.hide();
+
+    QCOMPARE(withBack, surface.picture());
 }
 
 QTEST_MAIN(TestWhiteFrame)

@@ -1,0 +1,146 @@
+#include "platform/TextBox.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QProxyStyle>
+#include <QTest>
+
+namespace {
+
+enum class Change { Nothing, CursorToStart, Selection, TextReplaced, FocusLost, Typing, Shift };
+
+// Readable at either end, so that a picture of the wrong part shows.
+QString longName()
+{
+    return QStringLiteral("Quorelian") + QString(20000, QLatin1Char('m')) +
+           QStringLiteral("Odevaru");
+}
+
+// The text cursor is left out of the pictures: the blink may stand in either phase.
+class NoCursorStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        return metric == PM_TextCursorWidth ? 0 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+void apply(Change change, QLineEdit* box, QWidget* elsewhere)
+{
+    switch (change) {
+    case Change::Nothing:
+        break;
+    case Change::CursorToStart:
+        box->setCursorPosition(0);
+        break;
+    case Change::Selection:
+        box->setSelection(box->text().size() - 5, 3);
+        break;
+    case Change::TextReplaced:
+        box->setText(QString(30000, QLatin1Char('w')));
+        break;
+    case Change::FocusLost:
+        elsewhere->setFocus();
+        break;
+    case Change::Typing:
+        QTest::keyClick(box, Qt::Key_A);
+        break;
+    case Change::Shift:
+        QTest::keyClick(box, Qt::Key_Shift);
+        break;
+    }
+}
+
+QImage picture(QWidget& widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestTextBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void keepsWhateverIsPasted();
+    void showsTheBoxAsItIs_data();
+    void showsTheBoxAsItIs();
+};
+
+void TestTextBox::initTestCase()
+{
+    // A quick blink, so that the box has drawn both of its phases within a short wait.
+    QApplication::setCursorFlashTime(400);
+}
+
+void TestTextBox::keepsWhateverIsPasted()
+{
+    QWidget window;
+    QLineEdit* box = platform::makeTextBox(&window, "box", QRect(10, 10, 200, 23));
+    const QString name = QString(999999, QLatin1Char('b')) + QLatin1Char('e');
+    box->setText(name);
+    QCOMPARE(box->text(), name);
+}
+
+void TestTextBox::showsTheBoxAsItIs_data()
+{
+    QTest::addColumn<Change>("change");
+
+    // The blink alone: the kept pictures are the ones the box would draw.
+    QTest::newRow("nothing") << Change::Nothing;
+    QTest::newRow("cursor to the start") << Change::CursorToStart;
+    QTest::newRow("part selected") << Change::Selection;
+    QTest::newRow("text replaced") << Change::TextReplaced;
+    QTest::newRow("focus lost") << Change::FocusLost;
+    QTest::newRow("a letter typed") << Change::Typing;
+    // Changes nothing but starts the blink over, the cursor shown.
+    QTest::newRow("shift pressed") << Change::Shift;
+}
+
+void TestTextBox::showsTheBoxAsItIs()
+{
+    QFETCH(Change, change);
+    NoCursorStyle style;
+    QWidget window;
+    window.resize(300, 60);
+    QLineEdit* box = platform::makeTextBox(&window, "box", QRect(10, 10, 200, 23));
+    // The toolkit's own box, set up alike, draws what the box should show.
+    QLineEdit twin(&window);
+    twin.setGeometry(box->geometry());
+    twin.setFont(box->font());
+    twin.setPalette(box->palette());
+    twin.hide();
+    QLineEdit other(&window);
+    other.setGeometry(10, 35, 200, 23);
+    // Without the focus no cursor is drawn, and the box tells the blink's phases apart by it; a
+    // key starts the blink over with the cursor shown, in the box and its twin alike.
+    if (change != Change::FocusLost && change != Change::Shift) {
+        for (QLineEdit* each : {box, &twin}) {
+            each->setStyle(&style);
+        }
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    box->setText(longName());
+    box->setFocus();
+    // Long enough for several blinks of the cursor.
+    QTest::qWait(1200);
+    apply(change, box, &other);
+    const QImage shown = picture(*box);
+
+    box->hide();
+    twin.show();
+    twin.setText(longName());
+    twin.setFocus();
+    static_cast<void>(picture(twin));
+    apply(change, &twin, &other);
+    QCOMPARE(shown, picture(twin));
+}
+
+QTEST_MAIN(TestTextBox)
+#include "tst_textbox.moc"
