@@ -158,7 +158,8 @@ enum class Timed { Click, Release, AccessKey };
 
 // From the click until the result page is drawn; or only from the button's release, the press
 // before it (the focus leaving the box, the button drawn down) left out. The name has sat in its
-// box for the benchmark's argument in milliseconds before the click.
+// box for the benchmark's argument in milliseconds before the click (a few runs only: each waits
+// that long).
 void proceed(benchmark::State& state, Box box, const QString& name, Timed timed = Timed::Click)
 {
     frmMain& window = shownWindow();
@@ -240,13 +241,20 @@ BENCHMARK(BM_Idle_HugeFirstAndLastName)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Proceed_ShortNickName)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Proceed_HugeNickName)->Arg(0)->Arg(1500)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Proceed_HugeFirstAndLastName)
-    ->Arg(0)
+BENCHMARK(BM_Proceed_HugeNickName)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Proceed_HugeNickName)
     ->Arg(1500)
+    ->Iterations(10)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AccessKey_HugeNickName)->Arg(0)->Arg(1500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Proceed_HugeFirstAndLastName)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Proceed_HugeFirstAndLastName)
+    ->Arg(1500)
+    ->Iterations(10)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccessKey_HugeNickName)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccessKey_HugeNickName)->Arg(1500)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Release_HugeNickName)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
