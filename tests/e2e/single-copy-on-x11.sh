@@ -22,7 +22,7 @@ program=$1
 race_sizes=${TVE_RACE_SIZES:-2 4 6}
 
 command -v strace >/dev/null 2>&1 || {
-    echo "SKIP: strace is not installed (scripts/install-deps.sh installs it)"
+    echo "SKIP: strace is not installed (scripts/install-deps.sh test installs it)"
     exit 77
 }
 
