@@ -23,10 +23,7 @@ source "$(dirname "$0")/x11-harness.sh"
 start_window_manager
 
 describe_failure() {
-    echo "--- visible windows"
-    for window in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
-        echo "$window: $(xdotool getwindowname "$window" 2>/dev/null || true) (process $(xdotool getwindowpid "$window" 2>/dev/null || true))"
-    done
+    list_visible_windows
 }
 
 program_name=$(basename "$program")

@@ -160,6 +160,14 @@ the_window() {
     windows_titled "$pattern"
 }
 
+# For a failure's account: every visible window, its title and its process.
+list_visible_windows() {
+    echo "--- visible windows"
+    for window in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
+        echo "$window: $(xdotool getwindowname "$window" 2>/dev/null || true) (process $(xdotool getwindowpid "$window" 2>/dev/null || true))"
+    done
+}
+
 # Succeeds when a window whose title matches the pattern $1 is visible.
 visible() {
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
