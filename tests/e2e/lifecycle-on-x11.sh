@@ -29,21 +29,6 @@ describe_failure() {
 program_name=$(basename "$program")
 settings_file="$work/config/${program_name%.*}.conf"
 
-# Waits for process $1 to end and checks that it ended with status 0.
-ends_with_status_zero() {
-    wait_for "has_ended $1" 150 || fail "the program is still running"
-    collect_exit_status "$1"
-    [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"
-}
-
-press_in() {
-    local window=$1
-    shift
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    sleep 0.3
-    xdotool key --clearmodifiers "$@"
-}
-
 stage="first start"
 start_program "$program" program-first.log
 first=$program_pid

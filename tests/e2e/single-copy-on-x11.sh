@@ -54,20 +54,6 @@ wrapper() {
     echo "$script"
 }
 
-ends_with_status_zero() {
-    wait_for "has_ended $1" 150 || fail "the program is still running"
-    collect_exit_status "$1"
-    [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"
-}
-
-press_in() {
-    local window=$1
-    shift
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    sleep 0.3
-    xdotool key --clearmodifiers "$@"
-}
-
 nothing_printed() {
     local log
     for log in "$@"; do

@@ -57,14 +57,6 @@ expect_on_screen() {
     fi
 }
 
-press_in() {
-    local window=$1
-    shift
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    sleep 0.3
-    xdotool key --clearmodifiers "$@"
-}
-
 stage="main window"
 start_program "$program"
 main=$(the_window "$window_title") || fail "the main window did not appear"

@@ -160,6 +160,22 @@ the_window() {
     windows_titled "$pattern"
 }
 
+# Waits for process $1 to end and checks that it ended with status 0.
+ends_with_status_zero() {
+    wait_for "has_ended $1" 150 || fail "the program is still running"
+    collect_exit_status "$1"
+    [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"
+}
+
+# Activates window $1 and types the keys that follow into it.
+press_in() {
+    local window=$1
+    shift
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    sleep 0.3
+    xdotool key --clearmodifiers "$@"
+}
+
 # For a failure's account: every visible window, its title and its process.
 list_visible_windows() {
     echo "--- visible windows"
