@@ -5,6 +5,8 @@
 // Runs on any Qt platform (QT_QPA_PLATFORM=offscreen needs no display; under Xvfb the drawing
 // also goes to the X server).
 #include "platform/Stacking.h"
+#include "tests/support/Controls.h"
+#include "tests/support/PaintCounter.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
@@ -35,31 +37,6 @@ QString hugeName()
     return name;
 }
 
-template <typename T> T* control(const QWidget& window, const char* name)
-{
-    return window.findChild<T*>(QString::fromLatin1(name));
-}
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count() const { return count_; }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++count_;
-        }
-        return false;
-    }
-
-private:
-    int count_ = 0;
-};
-
 // Everything the window has to do now, done: layouts, repaints, the flush to the screen.
 void settle()
 {
@@ -88,14 +65,14 @@ void fill(frmMain& window, Box box, const QString& name)
 {
     window.cmdBack_Click();
     if (box == Box::NickName) {
-        control<QComboBox>(window, "cboName")->setCurrentIndex(1);
-        auto* nickName = control<QLineEdit>(window, "txtNickName");
+        testsupport::controlOf<QComboBox>(window, "cboName")->setCurrentIndex(1);
+        auto* nickName = testsupport::controlOf<QLineEdit>(window, "txtNickName");
         nickName->setText(name);
         nickName->setFocus();
     } else {
-        auto* first = control<QLineEdit>(window, "txtNameFirst");
+        auto* first = testsupport::controlOf<QLineEdit>(window, "txtNameFirst");
         first->setText(name);
-        control<QLineEdit>(window, "txtNameLast")->setText(name);
+        testsupport::controlOf<QLineEdit>(window, "txtNameLast")->setText(name);
         first->setFocus();
     }
     settle();
@@ -163,9 +140,9 @@ enum class Timed { Click, Release, AccessKey };
 void proceed(benchmark::State& state, Box box, const QString& name, Timed timed = Timed::Click)
 {
     frmMain& window = shownWindow();
-    auto* button = control<QPushButton>(window, "cmdProceed");
-    auto* resultPage = control<QWidget>(window, "fraResult");
-    const PaintCounter painted(control<QWidget>(window, "lblResult_2"));
+    auto* button = testsupport::controlOf<QPushButton>(window, "cmdProceed");
+    auto* resultPage = testsupport::controlOf<QWidget>(window, "fraResult");
+    const testsupport::PaintCounter painted(testsupport::controlOf<QWidget>(window, "lblResult_2"));
     for (auto _ : state) {
         state.PauseTiming();
         fill(window, box, name);

@@ -22,4 +22,10 @@ void whenDestroyedOutside(QWidget* window, std::function<void()> handler)
     watch.watch(window, std::move(handler));
 }
 
+void rejectWhenDestroyedOutside(QDialog* dialog)
+{
+    // The handler runs only while the dialog lives.
+    whenDestroyedOutside(dialog, [dialog] { dialog->reject(); });
+}
+
 } // namespace platform

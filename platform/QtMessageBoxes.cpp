@@ -1,8 +1,8 @@
 #include "platform/QtMessageBoxes.h"
 
 #include "platform/ApplicationTitle.h"
-#include "platform/TitledMessageBox.h"
 #include "platform/DestroyedOutside.h"
+#include "platform/TitledMessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -68,8 +68,7 @@ int QtMessageBoxes::show(const QString& text, int style)
     if (defaultIndex < buttons.size()) {
         box.setDefaultButton(buttons[defaultIndex].first);
     }
-    // Destroyed by another program, the box could never be answered: it counts as closed.
-    whenDestroyedOutside(&box, [&box] { box.reject(); });
+    rejectWhenDestroyedOutside(&box);
     box.exec();
     const auto chosen = box.standardButton(box.clickedButton());
     for (const auto& [button, answer] : buttons) {

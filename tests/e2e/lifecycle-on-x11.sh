@@ -14,10 +14,6 @@ set -euo pipefail
 
 program=$1
 
-title="Tarvo Viziv Ezezu Ruvera Dezaze"
-message_title="^${title}\$"
-window_title="^${title} v1\\.0\$"
-
 # shellcheck source=x11-harness.sh
 source "$(dirname "$0")/x11-harness.sh"
 start_window_manager

@@ -24,10 +24,6 @@ product_site=$3
 
 command -v python3 >/dev/null 2>&1 || { echo "FAIL: python3 is needed to decode the address"; exit 1; }
 
-title="Tarvo Viziv Ezezu Ruvera Dezaze"
-message_title="^${title}\$"
-window_title="^${title} v1\\.0\$"
-
 # Typed text: Latin-1 letters as xdotool types them, as UTF-8.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 

@@ -26,10 +26,6 @@ command -v strace >/dev/null 2>&1 || {
     exit 77
 }
 
-title="Tarvo Viziv Ezezu Ruvera Dezaze"
-message_title="^${title}\$"
-window_title="^${title} v1\\.0\$"
-
 # shellcheck source=x11-harness.sh
 source "$(dirname "$0")/x11-harness.sh"
 start_window_manager

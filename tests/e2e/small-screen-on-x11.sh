@@ -12,10 +12,6 @@ program=$1
 screen_size=1024x768
 export QT_SCALE_FACTOR=1.5
 
-title="Tarvo Viziv Ezezu Ruvera Dezaze"
-message_title="^${title}\$"
-window_title="^${title} v1\\.0\$"
-
 # shellcheck source=x11-harness.sh
 source "$(dirname "$0")/x11-harness.sh"
 start_window_manager

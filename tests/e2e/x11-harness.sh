@@ -2,8 +2,10 @@
 # settings folder, and a stand-in for the desktop's URL handler (xdg-open) first on PATH that
 # appends one line per start to $record: the number of arguments, then each in brackets.
 #
-# Provides: $work, $record, fail, wait_for, start_program, stop_program, still_running,
-# start_window_manager, has_ended, collect_exit_status, windows_titled, window_count, the_window,
+# Provides: $work, $record, $title (the message boxes' title) with the title patterns
+# $message_title and $window_title (the program's windows), fail, wait_for, start_program,
+# stop_program, still_running, start_window_manager, has_ended, collect_exit_status,
+# ends_with_status_zero, press_in, list_visible_windows, windows_titled, window_count, the_window,
 # visible, expect_window_alone. A script may set $stage (named in failure messages) and define
 # describe_failure to add to them.
 
@@ -13,6 +15,10 @@ for tool in Xvfb xdotool; do
         exit 77
     fi
 done
+
+title="Tarvo Viziv Ezezu Ruvera Dezaze"
+message_title="^${title}\$"
+window_title="^${title} v1\\.0\$"
 
 work=$(mktemp -d)
 record="$work/opened.txt"

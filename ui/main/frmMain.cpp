@@ -545,13 +545,8 @@ void frmMain::mnuAbout_Click()
     // A new box for every showing, gone as soon as it closes. The guard covers the window being
     // destroyed while the box is still up.
     const QPointer<frmAbout> box = new frmAbout(this);
-    // Destroyed by another program, the box could never be answered, and the main window would
-    // wait on it for good.
-    platform::whenDestroyedOutside(box, [box] {
-        if (box != nullptr) {
-            box->reject();
-        }
-    });
+    // Destroyed by another program, the box would keep the main window waiting on it for good.
+    platform::rejectWhenDestroyedOutside(box);
     box->exec();
     delete box.data();
 }

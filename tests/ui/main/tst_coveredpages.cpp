@@ -1,5 +1,6 @@
 #include "platform/Stacking.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,32 +19,6 @@ enum class State {
     NickName,
     ResultFullName,
     ResultNickName
-};
-
-// Counts the paint events of a widget and of everything on it.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget)
-    {
-        widget->installEventFilter(this);
-        for (QWidget* child : widget->findChildren<QWidget*>()) {
-            child->installEventFilter(this);
-        }
-    }
-    int count() const { return count_; }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++count_;
-        }
-        return false;
-    }
-
-private:
-    int count_ = 0;
 };
 
 QImage picture(QWidget* window)
@@ -179,12 +154,12 @@ void TestCoveredPages::aCoveredPageIsNotDrawn()
     const QList<QWidget*> covered = enter();
     QVERIFY(!covered.isEmpty());
     QApplication::processEvents();
-    std::vector<std::unique_ptr<PaintCounter>> counters;
+    std::vector<std::unique_ptr<testsupport::PaintCounter>> counters;
     for (QWidget* page : covered) {
-        counters.push_back(std::make_unique<PaintCounter>(page));
+        counters.push_back(std::make_unique<testsupport::PaintCounter>(page));
     }
     // The page a covered one lies behind is drawn all the same.
-    const PaintCounter front(
+    const testsupport::PaintCounter front(
         fixture_.control(covered.contains(fixture_.control("fraMain")) ? "fraResult" : "fraMain"));
     static_cast<void>(picture(fixture_.window()));
     QVERIFY(front.count() > 0);
