@@ -13,6 +13,21 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setFocusPolicy(Qt::TabFocus);
 }
 
+bool LinkLabel::event(QEvent* event)
+{
+    // QLabel's polish only sets up that document for a focusable label.
+    if (event->type() == QEvent::Polish) {
+        return QFrame::event(event);
+    }
+    return QLabel::event(event);
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event)
+{
+    // QLabel's sets up the document to move a text cursor in; a link has none.
+    QFrame::focusInEvent(event);
+}
+
 void LinkLabel::mousePressEvent(QMouseEvent* event)
 {
     pressedInside_ = event->button() == Qt::LeftButton;

@@ -9,6 +9,10 @@ namespace platform {
 //
 // Tab reaches it, a mouse click does not focus it, and Return, Enter or Space on it counts as a
 // click. Its window shows where the focus is (FocusRing).
+//
+// Its plain text is drawn as any label's is, focused or not: the toolkit would give a label that
+// takes the focus a rich-text document to lay out and draw its text with, which changes nothing a
+// link shows and costs a third of a megabyte at start-up.
 class LinkLabel final : public QLabel
 {
     Q_OBJECT
@@ -20,6 +24,8 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

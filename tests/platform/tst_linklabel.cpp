@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QWidget>
 
 class TestLinkLabel : public QObject
@@ -17,6 +18,8 @@ private slots:
     void keys_data();
     void keys();
     void onlyTheKeyboardFocusesIt();
+    void needsNoTextDocument_data();
+    void needsNoTextDocument();
 };
 
 void TestLinkLabel::clicks_data()
@@ -125,6 +128,48 @@ void TestLinkLabel::onlyTheKeyboardFocusesIt()
     QVERIFY(before.hasFocus());
     QTest::keyClick(&before, Qt::Key_Tab);
     QVERIFY(link.hasFocus());
+}
+
+void TestLinkLabel::needsNoTextDocument_data()
+{
+    QTest::addColumn<QString>("gesture");
+
+    QTest::newRow("shown") << "shown";
+    QTest::newRow("reached by Tab") << "Tab";
+    QTest::newRow("Tab, then Return") << "Tab Return";
+    QTest::newRow("clicked") << "click";
+}
+
+// A focusable label gets a rich-text document from the toolkit to draw its text with unless the
+// link declines it: a third of a megabyte more at start-up for the same pixels.
+void TestLinkLabel::needsNoTextDocument()
+{
+    QFETCH(QString, gesture);
+
+    QWidget window;
+    window.resize(300, 100);
+    QLineEdit before(&window);
+    before.setGeometry(10, 10, 100, 24);
+    platform::LinkLabel link(QStringLiteral("Click here for more details."), &window);
+    link.setGeometry(10, 40, 120, 40);
+    link.setWordWrap(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before.setFocus();
+    if (gesture.startsWith(QLatin1String("Tab"))) {
+        QTest::keyClick(&before, Qt::Key_Tab);
+        QVERIFY(link.hasFocus());
+    }
+    if (gesture.endsWith(QLatin1String("Return"))) {
+        QTest::keyClick(&link, Qt::Key_Return);
+    }
+    if (gesture == QLatin1String("click")) {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          link.geometry().center());
+    }
+    QTest::qWait(20);
+
+    QVERIFY(link.findChildren<QTextDocument*>().isEmpty());
 }
 
 QTEST_MAIN(TestLinkLabel)
