@@ -60,8 +60,8 @@ double processorSeconds()
 enum class Box { NickName, FirstAndLastName };
 
 // Shows the window with the name in the boxes of the chosen mode and the focus in the box that
-// holds it, as after a paste.
-void fill(frmMain& window, Box box, const QString& name)
+// holds it, as after a paste; drawn and idle, or with nothing done yet but the paste itself.
+void fill(frmMain& window, Box box, const QString& name, bool settled = true)
 {
     window.cmdBack_Click();
     if (box == Box::NickName) {
@@ -75,7 +75,9 @@ void fill(frmMain& window, Box box, const QString& name)
         testsupport::controlOf<QLineEdit>(window, "txtNameLast")->setText(name);
         first->setFocus();
     }
-    settle();
+    if (settled) {
+        settle();
+    }
 }
 
 frmMain& shownWindow()
@@ -136,7 +138,7 @@ enum class Timed { Click, Release, AccessKey };
 // From the click until the result page is drawn; or only from the button's release, the press
 // before it (the focus leaving the box, the button drawn down) left out. The name has sat in its
 // box for the benchmark's argument in milliseconds before the click (a few runs only: each waits
-// that long).
+// that long); -1 clicks before the box has even been drawn with it, the program not yet idle.
 void proceed(benchmark::State& state, Box box, const QString& name, Timed timed = Timed::Click)
 {
     frmMain& window = shownWindow();
@@ -145,8 +147,10 @@ void proceed(benchmark::State& state, Box box, const QString& name, Timed timed 
     const testsupport::PaintCounter painted(testsupport::controlOf<QWidget>(window, "lblResult_2"));
     for (auto _ : state) {
         state.PauseTiming();
-        fill(window, box, name);
-        runEventLoop(static_cast<int>(state.range(0)));
+        fill(window, box, name, state.range(0) >= 0);
+        if (state.range(0) > 0) {
+            runEventLoop(static_cast<int>(state.range(0)));
+        }
         const int paintsBefore = painted.count();
         if (timed == Timed::Release) {
             QTest::mousePress(button, Qt::LeftButton);
@@ -218,7 +222,7 @@ BENCHMARK(BM_Idle_HugeFirstAndLastName)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Proceed_ShortNickName)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Proceed_HugeNickName)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Proceed_HugeNickName)->Arg(-1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Proceed_HugeNickName)
     ->Arg(1500)
     ->Iterations(10)

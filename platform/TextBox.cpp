@@ -1,12 +1,17 @@
 #include "platform/TextBox.h"
 
+#include "platform/CursorHidingStyle.h"
 #include "platform/Fonts.h"
+#include "platform/Stacking.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <limits>
 
 namespace platform {
@@ -15,19 +20,37 @@ namespace {
 // Below this length the toolkit's own drawing costs next to nothing.
 constexpr qsizetype LongText = 2000;
 
-qint64 lightness(const QPixmap& picture, const QRect& area)
+// Whether any part of the text may be laid out right to left. The toolkit then marks the cursor
+// with an arrow that a cursor of no width still shows.
+bool mayRunRightToLeft(QStringView text)
 {
-    const qreal ratio = picture.devicePixelRatio();
-    const QImage image = picture.toImage();
-    const QRect pixels =
-        QRect(area.topLeft() * ratio, area.size() * ratio).intersected(image.rect());
-    qint64 sum = 0;
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        for (int x = pixels.left(); x <= pixels.right(); ++x) {
-            sum += qGray(image.pixel(x, y));
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        char32_t character = text[at].unicode();
+        if (character < 0x80) {
+            continue;
+        }
+        if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+            character = QChar::surrogateToUcs4(text[at], text[at + 1]);
+            ++at;
+        }
+        switch (QChar::direction(character)) {
+        case QChar::DirL:
+        case QChar::DirEN:
+        case QChar::DirES:
+        case QChar::DirET:
+        case QChar::DirCS:
+        case QChar::DirB:
+        case QChar::DirS:
+        case QChar::DirWS:
+        case QChar::DirON:
+        case QChar::DirNSM:
+        case QChar::DirBN:
+            break;
+        default:
+            return true;
         }
     }
-    return sum;
+    return false;
 }
 
 } // namespace
@@ -40,7 +63,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
             child->installEventFilter(this);
         }
     }
-    connect(this, &QLineEdit::textChanged, this, &TextBox::forget);
+    connect(this, &QLineEdit::textChanged, this, &TextBox::textChanges);
     connect(this, &QLineEdit::cursorPositionChanged, this, &TextBox::forget);
     connect(this, &QLineEdit::selectionChanged, this, &TextBox::forget);
 }
@@ -58,9 +81,26 @@ bool TextBox::isLong() const
     return text().size() >= LongText;
 }
 
+void TextBox::textChanges()
+{
+    forget();
+    rightToLeftParts_ = isLong() && mayRunRightToLeft(text());
+    // The first long text brings the style that can leave the cursor out. A box that has a style
+    // of someone else's (a style sheet, one set on it) keeps it, and draws its pictures only as
+    // they are shown: without the focus once the focus has left.
+    if (cursorHiding_ == nullptr && isLong() && style() == QApplication::style()) {
+        if (QStyle* base = QStyleFactory::create(style()->name())) {
+            cursorHiding_ = new CursorHidingStyle(base);
+            cursorHiding_->setParent(this);
+            setStyle(cursorHiding_);
+        }
+    }
+}
+
 void TextBox::forget()
 {
     phases_ = {};
+    phaseWithoutCursor_ = -1;
     unfocused_ = QPixmap();
 }
 
@@ -81,7 +121,9 @@ bool TextBox::event(QEvent* event)
     case QEvent::HoverMove:
     case QEvent::MouseMove:
     case QEvent::ToolTip:
-        // The picture stays as it is.
+    case QEvent::MetaCall:
+    case QEvent::FocusOut:
+        // The picture stays as it is; the focus is part of each picture's look.
         break;
     case QEvent::KeyPress: {
         const bool handled = QLineEdit::event(event);
@@ -103,12 +145,7 @@ bool TextBox::event(QEvent* event)
         // What these change in the text, the cursor or the selection is signalled; the blink
         // may start over.
         phases_ = {};
-        break;
-    case QEvent::FocusOut:
-        // Without the focus the box shows its picture without the focus.
-        phases_ = {};
-        lookUnfocused_ = look();
-        lookUnfocused_.focus = false;
+        phaseWithoutCursor_ = -1;
         break;
     default:
         // Style, font, colours, size, input methods, dragging: anything may change the picture.
@@ -123,10 +160,10 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Timer || drawing_) {
         return QLineEdit::eventFilter(watched, event);
     }
-    // The blink: the control turns the cursor on or off and asks for its place to be redrawn.
+    // The blink: the control turns the cursor on or off and asks for its place to be redrawn,
+    // which shows the picture of the other phase.
     watched->event(event);
     ++blinks_;
-    keepPictures();
     return true;
 }
 
@@ -138,9 +175,14 @@ void TextBox::initStyleOption(QStyleOptionFrame* option) const
     }
 }
 
-// The box as it is now, in the blink's current phase; drawn outside of any paint event, as the
-// toolkit draws one widget at a time.
-QPixmap TextBox::drawn(bool withoutFocus)
+bool TextBox::canHideCursor() const
+{
+    return cursorHiding_ != nullptr && style() == cursorHiding_ && !rightToLeftParts_;
+}
+
+// The box as it is now, in the blink's current phase unless the cursor is left out; drawn apart
+// from the screen, as the toolkit draws one widget at a time.
+QPixmap TextBox::drawn(bool withoutFocus, bool withoutCursor)
 {
     const qreal ratio = devicePixelRatio();
     QPixmap picture(size() * ratio);
@@ -148,73 +190,109 @@ QPixmap TextBox::drawn(bool withoutFocus)
     picture.fill(Qt::transparent);
     drawing_ = true;
     drawingWithoutFocus_ = withoutFocus;
+    const bool hidesCursor = withoutCursor && cursorHiding_ != nullptr;
+    if (hidesCursor) {
+        cursorHiding_->setHidesCursor(true);
+    }
     render(&picture, QPoint(), QRegion(), {});
+    if (hidesCursor) {
+        cursorHiding_->setHidesCursor(false);
+    }
     drawingWithoutFocus_ = false;
     drawing_ = false;
     return picture;
 }
 
-// Which of the two phases leaves the cursor's place lighter, i.e. has no cursor; -1 when they
-// cannot be told apart.
-int TextBox::phaseWithoutCursor() const
+// The kept picture of the box as it is to show now; none if it is not drawn yet.
+const QPixmap* TextBox::keptPicture()
 {
-    if (phases_[0].isNull() || phases_[1].isNull()) {
-        return -1;
+    const Look now = look();
+    if (!now.focus) {
+        return lookUnfocused_ == now ? &unfocused_ : nullptr;
     }
-    const QRect place = cursorRect();
-    const qint64 even = lightness(phases_[0], place);
-    const qint64 odd = lightness(phases_[1], place);
-    if (even == odd) {
-        return -1;
+    if (lookOfPhases_ != now) {
+        phases_ = {};
+        phaseWithoutCursor_ = -1;
+        lookOfPhases_ = now;
     }
-    return even > odd ? 0 : 1;
+    return &phases_.at(static_cast<std::size_t>(blinks_ % 2));
+}
+
+void TextBox::drawSoon()
+{
+    if (!drawingDue_) {
+        drawingDue_ = true;
+        QTimer::singleShot(0, this, &TextBox::drawWhileIdle);
+    }
+}
+
+// One picture the box may show next, drawn while nothing else waits, most wanted first: without
+// the focus, which a click on a button shows; the blink's current phase; its other phase.
+void TextBox::drawWhileIdle()
+{
+    drawingDue_ = false;
+    // A box on a page that lies behind another is not drawn at all.
+    if (!isLong() || !isVisible() || size().isEmpty() || !isUncovered(this)) {
+        return;
+    }
+    Look now = look();
+    if (!now.focus) {
+        if (unfocused_.isNull() || lookUnfocused_ != now) {
+            unfocused_ = drawn(false, false);
+            lookUnfocused_ = now;
+        }
+        return;
+    }
+    Look without = now;
+    without.focus = false;
+    if (canHideCursor() && (unfocused_.isNull() || lookUnfocused_ != without)) {
+        unfocused_ = drawn(true, true);
+        lookUnfocused_ = without;
+        drawSoon();
+        return;
+    }
+    const QPixmap* kept = keptPicture();
+    const int shown = blinks_ % 2;
+    if (kept->isNull()) {
+        phases_.at(static_cast<std::size_t>(shown)) = drawn(false, false);
+        drawSoon();
+        return;
+    }
+    if (phaseWithoutCursor_ < 0 && canHideCursor()) {
+        QPixmap bare = drawn(false, true);
+        // The phase shown either has the cursor, and the bare picture is the other phase, or is
+        // the bare picture itself.
+        if (bare.toImage() == kept->toImage()) {
+            phaseWithoutCursor_ = shown;
+        } else {
+            phaseWithoutCursor_ = 1 - shown;
+            phases_.at(static_cast<std::size_t>(phaseWithoutCursor_)) = std::move(bare);
+        }
+    }
 }
 
 void TextBox::blinkStartsOver()
 {
-    const int withoutCursor = phaseWithoutCursor();
-    if (withoutCursor < 0) {
+    if (phaseWithoutCursor_ < 0) {
         phases_ = {};
         return;
     }
-    blinks_ = 1 - withoutCursor;
-}
-
-void TextBox::keepPictures()
-{
-    if (!isLong() || !isVisible() || look() != lookOfPhases_) {
-        forget();
-        lookOfPhases_ = look();
-        if (!isLong() || !isVisible()) {
-            return;
-        }
-    }
-    const int phase = blinks_ % 2;
-    QPixmap& picture = phases_.at(static_cast<std::size_t>(phase));
-    if (picture.isNull()) {
-        picture = drawn(false);
-        return;
-    }
-    // Without the focus the toolkit draws no cursor, as in this phase, and a plain frame.
-    if (hasFocus() && unfocused_.isNull() && phase == phaseWithoutCursor()) {
-        unfocused_ = drawn(true);
-    }
+    blinks_ = 1 - phaseWithoutCursor_;
 }
 
 void TextBox::paintEvent(QPaintEvent* event)
 {
-    const QPixmap* picture = nullptr;
-    if (!drawing_ && !unfocused_.isNull() && !hasFocus() && look() == lookUnfocused_) {
-        picture = &unfocused_;
-    } else if (!drawing_ && look() == lookOfPhases_) {
-        picture = &phases_.at(static_cast<std::size_t>(blinks_ % 2));
-    }
-    if (picture == nullptr || picture->isNull()) {
+    const QPixmap* kept = drawing_ || !isLong() ? nullptr : keptPicture();
+    if (kept == nullptr || kept->isNull()) {
+        // The toolkit draws the box while it paints the window; the pictures follow when idle.
         QLineEdit::paintEvent(event);
+        if (!drawing_ && isLong()) {
+            drawSoon();
+        }
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, *picture);
+    painter.drawPixmap(0, 0, *kept);
 }
 
 QLineEdit* makeTextBox(QWidget* container, const char* name, QRect rect)

@@ -1,8 +1,11 @@
 #include "platform/TitleBar.h"
 
+#include "platform/Fonts.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QtMath>
 #include <algorithm>
 #include <array>
 
@@ -12,6 +15,7 @@ namespace {
 // The icon, minimise, maximise and close buttons, with room between them and the title.
 constexpr int ButtonsBesideTitle = 5;
 constexpr int PaddingAroundTitle = 8;
+constexpr double DesignPoints = 8.25;
 
 // The desktop's title font and its ordinary font, both in bold: which of them a window manager
 // takes is its own affair.
@@ -25,17 +29,25 @@ std::array<QFont, 2> candidateFonts()
     return fonts;
 }
 
-} // namespace
-
-QFont titleBarFont()
+// A font given in pixels is taken at the 96 dots per inch the windows were designed for.
+qreal pointSizeOf(const QFont& font)
 {
-    const auto fonts = candidateFonts();
-    return QFontMetrics(fonts[0]).height() >= QFontMetrics(fonts[1]).height() ? fonts[0] : fonts[1];
+    return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
 }
+
+} // namespace
 
 int titleBarHeight()
 {
-    return QFontMetrics(titleBarFont()).height() + PaddingAroundTitle;
+    // The design face's line, which the windows have measured already, scaled to the larger of
+    // the two fonts: measuring a font of its own would cost each start some 5 million
+    // instructions, a twentieth of all it takes, for a figure that is an estimate anyway.
+    qreal points = 0;
+    for (const QFont& font : candidateFonts()) {
+        points = std::max(points, pointSizeOf(font));
+    }
+    const QFont design = verdana(DesignPoints);
+    return qCeil(QFontMetricsF(design).height() * points / DesignPoints) + PaddingAroundTitle;
 }
 
 int titleBarWidth(const QString& title)

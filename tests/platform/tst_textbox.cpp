@@ -1,4 +1,5 @@
 #include "platform/TextBox.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -9,10 +10,12 @@ namespace {
 
 enum class Change { Nothing, CursorToStart, Selection, TextReplaced, FocusLost, Typing, Shift };
 
-// Readable at either end, so that a picture of the wrong part shows.
-QString longName()
+// Readable at either end, so that a picture of the wrong part shows; or with a part written right
+// to left, which the toolkit marks at the cursor.
+QString longName(bool rightToLeft)
 {
     return QStringLiteral("Quorelian") + QString(20000, QLatin1Char('m')) +
+           (rightToLeft ? QStringLiteral(" \u05D0\u05D1\u05D2 ") : QString()) +
            QStringLiteral("Odevaru");
 }
 
@@ -69,6 +72,7 @@ private slots:
     void keepsWhateverIsPasted();
     void showsTheBoxAsItIs_data();
     void showsTheBoxAsItIs();
+    void sitsStillWhileTheCursorBlinks();
 };
 
 void TestTextBox::initTestCase()
@@ -89,21 +93,31 @@ void TestTextBox::keepsWhateverIsPasted()
 void TestTextBox::showsTheBoxAsItIs_data()
 {
     QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("rightToLeft");
+    // How long the box sits with its text before the change: several blinks of the cursor, or
+    // only until the program is idle.
+    QTest::addColumn<int>("sitting");
 
     // The blink alone: the kept pictures are the ones the box would draw.
-    QTest::newRow("nothing") << Change::Nothing;
-    QTest::newRow("cursor to the start") << Change::CursorToStart;
-    QTest::newRow("part selected") << Change::Selection;
-    QTest::newRow("text replaced") << Change::TextReplaced;
-    QTest::newRow("focus lost") << Change::FocusLost;
-    QTest::newRow("a letter typed") << Change::Typing;
+    QTest::newRow("nothing") << Change::Nothing << false << 1200;
+    QTest::newRow("cursor to the start") << Change::CursorToStart << false << 1200;
+    QTest::newRow("part selected") << Change::Selection << false << 1200;
+    QTest::newRow("text replaced") << Change::TextReplaced << false << 1200;
+    QTest::newRow("focus lost") << Change::FocusLost << false << 1200;
+    QTest::newRow("focus lost once idle") << Change::FocusLost << false << 50;
+    QTest::newRow("right to left, focus lost once idle") << Change::FocusLost << true << 50;
+    QTest::newRow("a letter typed") << Change::Typing << false << 1200;
     // Changes nothing but starts the blink over, the cursor shown.
-    QTest::newRow("shift pressed") << Change::Shift;
+    QTest::newRow("shift pressed") << Change::Shift << false << 1200;
+    QTest::newRow("shift pressed once idle") << Change::Shift << false << 50;
+    QTest::newRow("right to left, shift pressed") << Change::Shift << true << 1200;
 }
 
 void TestTextBox::showsTheBoxAsItIs()
 {
     QFETCH(Change, change);
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, sitting);
     NoCursorStyle style;
     QWidget window;
     window.resize(300, 60);
@@ -126,20 +140,39 @@ void TestTextBox::showsTheBoxAsItIs()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    box->setText(longName());
+    box->setText(longName(rightToLeft));
     box->setFocus();
-    // Long enough for several blinks of the cursor.
-    QTest::qWait(1200);
+    QTest::qWait(sitting);
     apply(change, box, &other);
     const QImage shown = picture(*box);
 
     box->hide();
     twin.show();
-    twin.setText(longName());
+    twin.setText(longName(rightToLeft));
     twin.setFocus();
     static_cast<void>(picture(twin));
     apply(change, &twin, &other);
     QCOMPARE(shown, picture(twin));
+}
+
+// Once its pictures are drawn, a box with a long text only shows them: one repaint for each blink
+// of the cursor, and no drawing of its own in between.
+void TestTextBox::sitsStillWhileTheCursorBlinks()
+{
+    QWidget window;
+    window.resize(300, 60);
+    QLineEdit* box = platform::makeTextBox(&window, "box", QRect(10, 10, 200, 23));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setText(longName(false));
+    box->setFocus();
+    QTest::qWait(1000);
+
+    const testsupport::PaintCounter painted(box);
+    constexpr int Watched = 1000;
+    QTest::qWait(Watched);
+    const int blinks = Watched / (QApplication::cursorFlashTime() / 2);
+    QVERIFY2(painted.count() <= blinks + 2, qPrintable(QString::number(painted.count())));
 }
 
 QTEST_MAIN(TestTextBox)
