@@ -203,7 +203,8 @@ QPixmap TextBox::drawn(bool withoutFocus, bool withoutCursor)
     return picture;
 }
 
-// The kept picture of the box as it is to show now; none if it is not drawn yet.
+// The kept picture of the box as it is to show now; none or an empty one if it is not drawn yet.
+// Pictures of the blink drawn for another look are dropped.
 const QPixmap* TextBox::keptPicture()
 {
     const Look now = look();
@@ -235,7 +236,7 @@ void TextBox::drawWhileIdle()
     if (!isLong() || !isVisible() || size().isEmpty() || !isUncovered(this)) {
         return;
     }
-    Look now = look();
+    const Look now = look();
     if (!now.focus) {
         if (unfocused_.isNull() || lookUnfocused_ != now) {
             unfocused_ = drawn(false, false);
