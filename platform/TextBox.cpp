@@ -133,6 +133,11 @@ bool TextBox::event(QEvent* event)
         }
         return handled;
     }
+    case QEvent::Show:
+        // The window the box shows in tells it when it is about to repaint.
+        window()->installEventFilter(this);
+        forget();
+        break;
     case QEvent::KeyRelease:
     case QEvent::FocusIn:
         // Each starts the blink over with the cursor shown.
@@ -157,7 +162,16 @@ bool TextBox::event(QEvent* event)
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Timer || drawing_) {
+    if (watched == window() && event->type() == QEvent::UpdateRequest) {
+        // The window is about to repaint what changed: the box's picture is drawn first, outside
+        // the painting, so that the painting only shows it.
+        if (!drawing_ && isLong() && isVisible() && !size().isEmpty() && isUncovered(this)) {
+            keepPictureShown();
+            drawSoon();
+        }
+        return false;
+    }
+    if (event->type() != QEvent::Timer || drawing_ || watched == window()) {
         return QLineEdit::eventFilter(watched, event);
     }
     // The blink: the control turns the cursor on or off and asks for its place to be redrawn,
@@ -219,6 +233,21 @@ const QPixmap* TextBox::keptPicture()
     return &phases_.at(static_cast<std::size_t>(blinks_ % 2));
 }
 
+void TextBox::keepPictureShown()
+{
+    const Look now = look();
+    if (!now.focus) {
+        if (unfocused_.isNull() || lookUnfocused_ != now) {
+            unfocused_ = drawn(false, false);
+            lookUnfocused_ = now;
+        }
+        return;
+    }
+    if (keptPicture()->isNull()) {
+        phases_.at(static_cast<std::size_t>(blinks_ % 2)) = drawn(false, false);
+    }
+}
+
 void TextBox::drawSoon()
 {
     if (!drawingDue_) {
@@ -228,7 +257,7 @@ void TextBox::drawSoon()
 }
 
 // One picture the box may show next, drawn while nothing else waits, most wanted first: without
-// the focus, which a click on a button shows; the blink's current phase; its other phase.
+// the focus, which a click on a button shows; the picture it shows now; the blink's other phase.
 void TextBox::drawWhileIdle()
 {
     drawingDue_ = false;
@@ -237,30 +266,23 @@ void TextBox::drawWhileIdle()
         return;
     }
     const Look now = look();
-    if (!now.focus) {
-        if (unfocused_.isNull() || lookUnfocused_ != now) {
-            unfocused_ = drawn(false, false);
-            lookUnfocused_ = now;
-        }
-        return;
-    }
     Look without = now;
     without.focus = false;
-    if (canHideCursor() && (unfocused_.isNull() || lookUnfocused_ != without)) {
+    if (now.focus && canHideCursor() && (unfocused_.isNull() || lookUnfocused_ != without)) {
         unfocused_ = drawn(true, true);
         lookUnfocused_ = without;
         drawSoon();
         return;
     }
     const QPixmap* kept = keptPicture();
-    const int shown = blinks_ % 2;
-    if (kept->isNull()) {
-        phases_.at(static_cast<std::size_t>(shown)) = drawn(false, false);
+    if (kept == nullptr || kept->isNull()) {
+        keepPictureShown();
         drawSoon();
         return;
     }
-    if (phaseWithoutCursor_ < 0 && canHideCursor()) {
+    if (now.focus && phaseWithoutCursor_ < 0 && canHideCursor()) {
         QPixmap bare = drawn(false, true);
+        const int shown = blinks_ % 2;
         // The phase shown either has the cursor, and the bare picture is the other phase, or is
         // the bare picture itself.
         if (bare.toImage() == kept->toImage()) {

@@ -54,6 +54,7 @@ private:
     void textChanges();
     void forget();
     const QPixmap* keptPicture();
+    void keepPictureShown();
     QPixmap drawn(bool withoutFocus, bool withoutCursor);
     bool canHideCursor() const;
     void drawSoon();

@@ -155,24 +155,34 @@ void TestTextBox::showsTheBoxAsItIs()
     QCOMPARE(shown, picture(twin));
 }
 
-// Once its pictures are drawn, a box with a long text only shows them: one repaint for each blink
-// of the cursor, and no drawing of its own in between.
+// Once their pictures are drawn, boxes with a long text only show them: the focused one repaints
+// once for each blink of the cursor, the other not at all, and neither draws itself in between;
+// also after their texts changed.
 void TestTextBox::sitsStillWhileTheCursorBlinks()
 {
     QWidget window;
     window.resize(300, 60);
-    QLineEdit* box = platform::makeTextBox(&window, "box", QRect(10, 10, 200, 23));
+    QLineEdit* focused = platform::makeTextBox(&window, "focused", QRect(10, 10, 200, 23));
+    QLineEdit* other = platform::makeTextBox(&window, "other", QRect(10, 35, 200, 23));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    box->setText(longName(false));
-    box->setFocus();
+    focused->setText(longName(false));
+    other->setText(longName(false));
+    focused->setFocus();
+    QTest::qWait(500);
+    // A change after the pictures were drawn, as when a name is typed or pasted over.
+    other->setText(longName(false) + QStringLiteral("Quorelian"));
+    focused->setText(longName(false) + QStringLiteral("Odevaru"));
     QTest::qWait(1000);
 
-    const testsupport::PaintCounter painted(box);
+    const testsupport::PaintCounter paintedFocused(focused);
+    const testsupport::PaintCounter paintedOther(other);
     constexpr int Watched = 1000;
     QTest::qWait(Watched);
     const int blinks = Watched / (QApplication::cursorFlashTime() / 2);
-    QVERIFY2(painted.count() <= blinks + 2, qPrintable(QString::number(painted.count())));
+    QVERIFY2(paintedFocused.count() <= blinks + 2,
+             qPrintable(QString::number(paintedFocused.count())));
+    QVERIFY2(paintedOther.count() <= 1, qPrintable(QString::number(paintedOther.count())));
 }
 
 QTEST_MAIN(TestTextBox)
