@@ -217,34 +217,31 @@ QPixmap TextBox::drawn(bool withoutFocus, bool withoutCursor)
     return picture;
 }
 
-// The kept picture of the box as it is to show now; none or an empty one if it is not drawn yet.
-// Pictures of the blink drawn for another look are dropped.
-const QPixmap* TextBox::keptPicture()
+// Where the picture of the box as it is to show now is kept: empty until it is drawn. A picture
+// kept for another look is dropped.
+QPixmap& TextBox::pictureSlot()
 {
     const Look now = look();
     if (!now.focus) {
-        return lookUnfocused_ == now ? &unfocused_ : nullptr;
+        if (lookUnfocused_ != now) {
+            unfocused_ = QPixmap();
+            lookUnfocused_ = now;
+        }
+        return unfocused_;
     }
     if (lookOfPhases_ != now) {
         phases_ = {};
         phaseWithoutCursor_ = -1;
         lookOfPhases_ = now;
     }
-    return &phases_.at(static_cast<std::size_t>(blinks_ % 2));
+    return phases_.at(static_cast<std::size_t>(blinks_ % 2));
 }
 
 void TextBox::keepPictureShown()
 {
-    const Look now = look();
-    if (!now.focus) {
-        if (unfocused_.isNull() || lookUnfocused_ != now) {
-            unfocused_ = drawn(false, false);
-            lookUnfocused_ = now;
-        }
-        return;
-    }
-    if (keptPicture()->isNull()) {
-        phases_.at(static_cast<std::size_t>(blinks_ % 2)) = drawn(false, false);
+    QPixmap& slot = pictureSlot();
+    if (slot.isNull()) {
+        slot = drawn(false, false);
     }
 }
 
@@ -274,8 +271,8 @@ void TextBox::drawWhileIdle()
         drawSoon();
         return;
     }
-    const QPixmap* kept = keptPicture();
-    if (kept == nullptr || kept->isNull()) {
+    const QPixmap& kept = pictureSlot();
+    if (kept.isNull()) {
         keepPictureShown();
         drawSoon();
         return;
@@ -285,7 +282,7 @@ void TextBox::drawWhileIdle()
         const int shown = blinks_ % 2;
         // The phase shown either has the cursor, and the bare picture is the other phase, or is
         // the bare picture itself.
-        if (bare.toImage() == kept->toImage()) {
+        if (bare.toImage() == kept.toImage()) {
             phaseWithoutCursor_ = shown;
         } else {
             phaseWithoutCursor_ = 1 - shown;
@@ -305,7 +302,7 @@ void TextBox::blinkStartsOver()
 
 void TextBox::paintEvent(QPaintEvent* event)
 {
-    const QPixmap* kept = drawing_ || !isLong() ? nullptr : keptPicture();
+    const QPixmap* kept = drawing_ || !isLong() ? nullptr : &pictureSlot();
     if (kept == nullptr || kept->isNull()) {
         // The toolkit draws the box while it paints the window; the pictures follow when idle.
         QLineEdit::paintEvent(event);

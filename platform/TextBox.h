@@ -53,7 +53,7 @@ private:
     bool isLong() const;
     void textChanges();
     void forget();
-    const QPixmap* keptPicture();
+    QPixmap& pictureSlot();
     void keepPictureShown();
     QPixmap drawn(bool withoutFocus, bool withoutCursor);
     bool canHideCursor() const;
