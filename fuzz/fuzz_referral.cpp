@@ -37,7 +37,11 @@ public:
 class Addresses final : public platform::UrlOpener
 {
 public:
-    void open(const QString& address) override { opened.append(address); }
+    bool open(const QString& address) override
+    {
+        opened.append(address);
+        return true;
+    }
     QStringList opened;
 };
 

@@ -1,25 +1,67 @@
 #include "platform/DesktopUrlOpener.h"
 
+#include "platform/EncodedAddress.h"
 #include "platform/QuietMessages.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace platform {
+namespace {
 
-void DesktopUrlOpener::open(const QString& address)
+QString usualOpener()
 {
-    // The desktop's handler is started with the address as one argument, never through a shell,
-    // so whatever the address holds stays data. Its answer is deliberately ignored.
-    // An address in the encoded form the toolkit writes itself (upper-case escapes, lower-case
-    // scheme and host, no escape for a letter, digit or "-._~") reaches the handler byte for byte;
-    // the tolerant reading only escapes what an address cannot carry as it stands, such as a blank.
-    const QUrl url(address, QUrl::TolerantMode);
-    // When the handler cannot be started (an address longer than one argument may be, say), the
-    // toolkit's warning would print the whole address, typed names and message included.
-    const QuietMessages encoded(url.toEncoded());
-    const QuietMessages readable(url.toDisplayString().toUtf8());
-    static_cast<void>(QDesktopServices::openUrl(url));
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    return QStringLiteral("xdg-open");
+#else
+    return {};
+#endif
+}
+
+QString executableFor(const QString& program)
+{
+    if (program.contains(QLatin1Char('/'))) {
+        const QFileInfo file(program);
+        return file.isFile() && file.isExecutable() ? file.absoluteFilePath() : QString();
+    }
+    return QStandardPaths::findExecutable(program);
+}
+
+} // namespace
+
+DesktopUrlOpener::DesktopUrlOpener() : DesktopUrlOpener(usualOpener()) {}
+
+DesktopUrlOpener::DesktopUrlOpener(QString program) : program_(std::move(program)) {}
+
+bool DesktopUrlOpener::open(const QString& address)
+{
+    const QByteArray handed = encodedAddress(address);
+    // Should the toolkit complain of a failed start, its warning would carry the whole address.
+    const QuietMessages quietEncoded(handed);
+    if (program_.isEmpty()) {
+        const QUrl url = QUrl::fromEncoded(handed);
+        const QuietMessages quietReadable(url.toDisplayString().toUtf8());
+        return QDesktopServices::openUrl(url);
+    }
+    const QString executable = executableFor(program_);
+    if (executable.isEmpty()) {
+        return false;
+    }
+    QProcess opener;
+    opener.setProgram(executable);
+    opener.setArguments({QString::fromLatin1(handed)});
+    opener.setStandardInputFile(QProcess::nullDevice());
+    opener.setStandardOutputFile(QProcess::nullDevice());
+    opener.setStandardErrorFile(QProcess::nullDevice());
+    // The opener does not keep whatever folder the program was started in busy.
+    opener.setWorkingDirectory(QDir::rootPath());
+    // Detached: the opener outlives its start and is never waited for. False when it could not
+    // be started (an interpreter that is missing, or an address too long for one argument).
+    return opener.startDetached();
 }
 
 } // namespace platform

@@ -53,6 +53,35 @@ bool makePrivateFolder(const QString& folder)
            status.st_uid == ::geteuid() && (status.st_mode & GroupOrOthers) == 0;
 }
 
+// A folder to make our own folder in: one whose entries nobody else may rename or remove, so that
+// the folder found at the next start is the one a running copy locked in. That is a folder with the
+// sticky bit (as the system's shared temporary folder has), or this user's own that nobody else
+// may write to.
+bool isSafeParent(const QString& folder)
+{
+    struct stat status
+    {
+    };
+    if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &status) != 0 ||
+        !S_ISDIR(status.st_mode)) {
+        return false;
+    }
+    return (status.st_mode & S_ISVTX) != 0 ||
+           (status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0);
+}
+
+// $TMPDIR when it names such a folder by an absolute path, otherwise the system's own temporary
+// folder when it is one. Never a path relative to the folder the program was started in.
+QString temporaryFolder()
+{
+    const QString fromEnvironment = absoluteFromEnvironment("TMPDIR");
+    if (isSafeParent(fromEnvironment)) {
+        return fromEnvironment;
+    }
+    const QString system = QStringLiteral("/tmp");
+    return isSafeParent(system) ? system : QString();
+}
+
 QString cacheFolder()
 {
     const QString cache = absoluteFromEnvironment("XDG_CACHE_HOME");
@@ -78,9 +107,13 @@ bool InstanceLock::isHeldElsewhere()
         return false;
     }
     // Never through a link (which could lead out of the folder), and never waiting on a pipe.
-    const int descriptor = ::open(QFile::encodeName(path_).constData(),
-                                  O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
-                                  S_IRUSR | S_IWUSR);
+    constexpr int Flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    const QByteArray name = QFile::encodeName(path_);
+    int descriptor = ::open(name.constData(), O_RDWR | O_CREAT | Flags, S_IRUSR | S_IWUSR);
+    if (descriptor < 0 && (errno == EACCES || errno == EROFS)) {
+        // A lock file the user may only read is locked all the same: a lock needs no writing.
+        descriptor = ::open(name.constData(), O_RDONLY | Flags);
+    }
     if (descriptor < 0) {
         return false;
     }
@@ -118,10 +151,13 @@ QString InstanceLock::lockFolder(const QString& programName)
     }
     // The temporary folder keeps the lock on this machine, as the runtime folder does; a name
     // there can be taken by anyone, so the cache folder in the user's home stands in for it.
-    const QString own = programName + QLatin1Char('-') + QString::number(::geteuid());
-    const QString temporary = QDir(QDir::tempPath()).filePath(own);
-    if (makePrivateFolder(temporary)) {
-        return temporary;
+    const QString temporary = temporaryFolder();
+    if (!temporary.isEmpty()) {
+        const QString own =
+            QDir(temporary).filePath(programName + QLatin1Char('-') + QString::number(::geteuid()));
+        if (makePrivateFolder(own)) {
+            return own;
+        }
     }
     const QString cache = cacheFolder();
     if (cache.isEmpty()) {

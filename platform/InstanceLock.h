@@ -31,7 +31,9 @@ public:
     // $XDG_RUNTIME_DIR when it is an absolute path to a folder of this user's with mode 0700;
     // otherwise <temporary folder>/<program name>-<user id>, made 0700 and checked to be this
     // user's own, and when another account has taken that name, <cache folder>/<program name>,
-    // made and checked the same way. Empty when none of them will do.
+    // made and checked the same way. Empty when none of them will do. The temporary folder is
+    // $TMPDIR when that is an absolute path to a folder whose entries only this user may rename
+    // (this user's own, or sticky), else /tmp under the same test; never a relative path.
     static QString lockFolder(const QString& programName);
 
     // The previous-instance query of the program: the lock taken here lives until

@@ -16,6 +16,9 @@ inline constexpr int Question = 32;
 inline constexpr int Exclamation = 48;
 inline constexpr int Information = 64;
 inline constexpr int DefaultButton2 = 256;
+// Our own, beyond the original's flags: the text can be selected and copied, with the mouse or,
+// after Tab, the keyboard.
+inline constexpr int SelectableText = 0x1000000;
 } // namespace MsgBoxStyle
 
 namespace MsgBoxAnswer {

@@ -5,6 +5,7 @@
 #include "platform/TitledMessageBox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -60,6 +61,13 @@ int QtMessageBoxes::show(const QString& text, int style)
                          QString::fromUtf8(ApplicationTitle.data(), ApplicationTitle.size()), shown,
                          QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    if ((style & MsgBoxStyle::SelectableText) != 0) {
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // A text selectable from the keyboard is still no Tab stop of its own accord.
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            label->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
     const auto buttons = buttonsFor(style);
     for (const auto& [button, answer] : buttons) {
         box.addButton(button);

@@ -4,12 +4,14 @@
 
 namespace platform {
 
-// Hands an address to the desktop's default handler, fire-and-forget: nothing is reported back.
+// Hands an address to the desktop's program for opening addresses, fire-and-forget: whether a page
+// ever shows is never known.
 class UrlOpener
 {
 public:
     virtual ~UrlOpener() = default;
-    virtual void open(const QString& address) = 0;
+    // False only when no program to open the address could be started at all.
+    virtual bool open(const QString& address) = 0;
 };
 
 } // namespace platform

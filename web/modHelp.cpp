@@ -1,5 +1,6 @@
 #include "web/modHelp.h"
 
+#include "platform/EncodedAddress.h"
 #include "platform/Services.h"
 #include "platform/SingleByteCodePage.h"
 #include "platform/Text.h"
@@ -12,6 +13,10 @@
 
 namespace modHelp {
 namespace {
+
+constexpr QLatin1StringView NoOpenerMessage(
+    "No program to open web pages was found. To see the page, copy its address into a web "
+    "browser:\n\n");
 
 void openPage(std::string_view host, std::string_view path)
 {
@@ -39,7 +44,15 @@ void OpenPageUrl(const QString& url)
 {
     // The desktop handler receives the address as one argument, never through a shell, so an
     // address composed from what a user typed stays data.
-    platform::Services::urlOpener().open(QString::fromLatin1(platform::toSingleByteCodePage(url)));
+    const QString address = QString::fromLatin1(platform::toSingleByteCodePage(url));
+    if (platform::Services::urlOpener().open(address)) {
+        return;
+    }
+    // Whether a page shows is never known, but without any program to hand it to the user would
+    // otherwise see nothing happen at all. The address is given as the opener would have had it,
+    // to be copied into a browser.
+    platform::MsgBox(NoOpenerMessage + QLatin1StringView(platform::encodedAddress(address)),
+                     platform::MsgBoxStyle::Exclamation | platform::MsgBoxStyle::SelectableText);
 }
 
 void OpenOnlineHelpPage()

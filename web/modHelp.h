@@ -3,7 +3,8 @@
 #include <QString>
 
 // Every web page of the program is opened here, in the user's default browser, fire-and-forget:
-// whether the browser started is never known and a failure is never shown.
+// whether the browser started is never known. Only when no program to open pages can be started
+// at all does a message say so, with the address to copy.
 namespace modHelp {
 
 // Hands a complete address to the desktop's handler after conversion to the single-byte code page

@@ -56,11 +56,12 @@ class SettingsWatchingUrlOpener final : public platform::UrlOpener
 public:
     explicit SettingsWatchingUrlOpener(const PlainSettings& settings) : settings_(settings) {}
 
-    void open(const QString& address) override
+    bool open(const QString& address) override
     {
         opened.append(address);
         installWhenOpened = settings_.value("Install");
         durationWhenOpened = settings_.value("Duration");
+        return true;
     }
 
     QStringList opened;

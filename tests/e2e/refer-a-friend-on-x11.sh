@@ -11,8 +11,9 @@
 #   4. Alt+N, twice: the handler is started once per press, each time with one argument that
 #      decodes to exactly the typed values, in the order taf1 to taf6;
 #   5. no file was created and the program is still running;
-#   6. with a handler that cannot be started, a press opens nothing, the program goes on, and
-#      nothing of the address (the toolkit's launch failure names it whole) reaches its output.
+#   6. the handler prints the address on its output and error, yet the program's output stays
+#      empty; with a handler that cannot be started, a press shows one message and opens nothing,
+#      the program goes on, and its output stays empty.
 # Settings, runtime files, the home folder and the working folder are temporary.
 #
 # Usage: refer-a-friend-on-x11.sh PROGRAM REFERRAL_PAGE PRODUCT_SITE
@@ -156,18 +157,21 @@ created=$(find "$work" -name 'pwned*' -print)
 [ -z "$created" ] || fail "typed shell syntax created $created"
 still_running
 
+stage="nothing in the program's output"
+# The handler printed the whole address on its output and error; the program's own stay empty.
+[ ! -s "$work/program.log" ] || fail "the program's output is not empty"
+
 stage="a handler that cannot be started"
 # Found on PATH, but its interpreter does not exist: the start fails as an address too long for
-# one argument makes it fail.
+# one argument makes it fail. One message says so, with the address to copy; the program goes on.
 printf '#!%s/no-such-interpreter\n' "$work" >"$work/bin/xdg-open"
 key alt+n
-sleep 1
+answer_message_box "no handler could be started"
 still_running
 [ "$(wc -l <"$record")" -eq 2 ] || fail "the broken handler ran"
-if grep -qF -e "refer-a-friend" -e "${friend_email%%@*}" "$work/program.log"; then
-    fail "the address reached the program's output: $(cat "$work/program.log")"
-fi
+[ ! -s "$work/program.log" ] || fail "the program's output is not empty"
 
 echo "PASS: untouched fields and a typed blank got their messages; two valid presses started the
 URL handler twice with one argument each, decoding to exactly the typed values; no file created;
-a handler that cannot be started left nothing of the address on the output"
+the program's output stayed empty although the handler talked; a handler that cannot be started
+got one message"

@@ -1,6 +1,7 @@
 # Shared by the end-to-end scripts, which source it: a virtual X display, a temporary home and
 # settings folder, and a stand-in for the desktop's URL handler (xdg-open) first on PATH that
-# appends one line per start to $record: the number of arguments, then each in brackets.
+# appends one line per start to $record: the number of arguments, then each in brackets, and
+# prints the address on its output and error.
 #
 # Provides: $work, $record, $title (the message boxes' title) with the title patterns
 # $message_title and $window_title (the program's windows), fail, wait_for, start_program,
@@ -86,8 +87,12 @@ mkdir -p "$work/bin" "$work/home" "$work/config" "$work/data" "$work/cache" "$wo
 chmod 700 "$work/runtime"
 : >"$record"
 
+# It talks on its output and error as a desktop without a browser makes xdg-open talk, naming the
+# address: none of it may reach the program's own output.
 cat >"$work/bin/xdg-open" <<STANDIN
 #!/bin/sh
+echo "xdg-open: no method available for opening '\$1'"
+echo "/usr/bin/xdg-open: 882: www-browser: not found (\$1)" >&2
 { printf '%s' "\$#"; for argument in "\$@"; do printf ' [%s]' "\$argument"; done; printf '\n'; } >>"$record"
 STANDIN
 chmod +x "$work/bin/xdg-open"

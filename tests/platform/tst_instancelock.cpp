@@ -100,7 +100,36 @@ enum class Found {
     FallbackTakenByOtherAccount,
     FallbackIsLink,
     NoPrivateFolderAnywhere,
+    OnlyReadableFile,
+    MissingTemporaryFolder,
+    RelativeTemporaryFolder,
+    TemporaryFolderOthersMayWrite,
+    SharedStickyTemporaryFolder,
 };
+
+// The system's own temporary folder, where the lock goes when $TMPDIR will not do.
+QString systemFallback()
+{
+    return QStringLiteral("/tmp/tve-%1").arg(::geteuid());
+}
+
+// Runs `work` in a child process as the other account, and gives back its exit status (-1 when
+// it did not end normally). Only root can do that.
+template <typename Work> int exitStatusAsOtherAccount(Work work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(otherAccount()) != 0 || ::setuid(otherAccount()) != 0) {
+            ::_exit(100);
+        }
+        ::_exit(work());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) {
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 } // namespace
 
@@ -123,6 +152,7 @@ private slots:
     void unusableFolderNeverBlocks();
     void lockThatIsNoFileNeverBlocks_data();
     void lockThatIsNoFileNeverBlocks();
+    void lockFileOnlyReadableStillGuards();
 
 private:
     QString at(const QString& relative) const { return folder_->filePath(relative); }
@@ -131,6 +161,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> folder_;
     QList<QPair<QByteArray, QByteArray>> savedEnvironment_;
+    QString savedCurrentFolder_;
+    bool systemFallbackExisted_ = false;
 };
 
 void TestInstanceLock::init()
@@ -140,7 +172,7 @@ void TestInstanceLock::init()
     for (const char* name : {"XDG_RUNTIME_DIR", "TMPDIR", "XDG_CACHE_HOME"}) {
         savedEnvironment_.append({name, qgetenv(name)});
     }
-    for (const char* name : {"runtime", "tmp", "cache", "elsewhere"}) {
+    for (const char* name : {"runtime", "tmp", "cache", "elsewhere", "started-in"}) {
         QVERIFY(QDir(folder_->path()).mkdir(QString::fromLatin1(name)));
     }
     QVERIFY(QFile::setPermissions(at("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -148,11 +180,19 @@ void TestInstanceLock::init()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(at("runtime")));
     qputenv("TMPDIR", QFile::encodeName(at("tmp")));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(at("cache")));
+    // Every start is made from a folder of the test's, which nothing may touch.
+    savedCurrentFolder_ = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(at("started-in")));
+    systemFallbackExisted_ = QFileInfo::exists(systemFallback());
 }
 
 void TestInstanceLock::cleanup()
 {
     platform::InstanceLock::releaseProgramLock();
+    QDir::setCurrent(savedCurrentFolder_);
+    if (!systemFallbackExisted_) {
+        QDir(systemFallback()).removeRecursively();
+    }
     for (const auto& [name, value] : std::as_const(savedEnvironment_)) {
         if (value.isNull()) {
             qunsetenv(name.constData());
@@ -244,6 +284,29 @@ void TestInstanceLock::setUp(Found found)
         QVERIFY(QFile::link(at("elsewhere"), fallback));
         write(at("cache/tve"), "a file where the folder would go");
         break;
+    case Found::OnlyReadableFile:
+        write(runtimeLock, {});
+        QVERIFY(QFile::setPermissions(runtimeLock, QFileDevice::ReadOwner));
+        break;
+    case Found::MissingTemporaryFolder:
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(at("no-such-folder")));
+        break;
+    case Found::RelativeTemporaryFolder:
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", ".");
+        break;
+    case Found::TemporaryFolderOthersMayWrite:
+        qunsetenv("XDG_RUNTIME_DIR");
+        QVERIFY(QFile::setPermissions(at("tmp"), QFile::permissions(at("tmp")) |
+                                                     QFileDevice::WriteGroup |
+                                                     QFileDevice::WriteOther));
+        break;
+    case Found::SharedStickyTemporaryFolder:
+        qunsetenv("XDG_RUNTIME_DIR");
+        QCOMPARE(::chmod(QFile::encodeName(at("tmp")).constData(), 01777), 0);
+        giveToOtherAccount(at("tmp"));
+        break;
     }
 }
 
@@ -251,8 +314,8 @@ void TestInstanceLock::startsAgainstWhatItFinds_data()
 {
     QTest::addColumn<Found>("found");
     QTest::addColumn<bool>("asAnotherAccount");
-    // Where the lock is taken, below the test's folder; empty when none can be (the start goes
-    // on without a guard).
+    // Where the lock is taken, below the test's folder unless absolute; empty when none can be
+    // (the start goes on without a guard).
     QTest::addColumn<QString>("lockAt");
     // What must be left exactly as it was found.
     QTest::addColumn<QString>("untouched");
@@ -289,6 +352,21 @@ void TestInstanceLock::startsAgainstWhatItFinds_data()
         << "elsewhere";
     QTest::newRow("no folder of the user's own") << Found::NoPrivateFolderAnywhere << false << ""
                                                  << "cache/tve";
+    // Locked through a descriptor open for reading: the mode stays as the user set it.
+    QTest::newRow("a lock file only its owner may read")
+        << Found::OnlyReadableFile << false << "runtime/tve.lock"
+        << "runtime/tve.lock";
+    const QString system = systemFallback() + "/tve.lock";
+    QTest::newRow("a temporary folder that does not exist")
+        << Found::MissingTemporaryFolder << false << system << "cache";
+    QTest::newRow("a relative temporary folder")
+        << Found::RelativeTemporaryFolder << false << system << "cache";
+    // Another account could rename the program's folder there while a copy runs.
+    QTest::newRow("a temporary folder others may write")
+        << Found::TemporaryFolderOthersMayWrite << false << system << "tmp";
+    QTest::newRow("a shared temporary folder, sticky")
+        << Found::SharedStickyTemporaryFolder << true << own + "/tve.lock"
+        << "cache";
 }
 
 void TestInstanceLock::startsAgainstWhatItFinds()
@@ -305,7 +383,8 @@ void TestInstanceLock::startsAgainstWhatItFinds()
         return;
     }
     const QStringList watched = {untouched, QStringLiteral("elsewhere"),
-                                 QStringLiteral("elsewhere/notes.txt")};
+                                 QStringLiteral("elsewhere/notes.txt"),
+                                 QStringLiteral("started-in")};
     QStringList before;
     for (const QString& relative : watched) {
         before.append(relative.isEmpty() ? QString() : describe(at(relative)));
@@ -317,7 +396,7 @@ void TestInstanceLock::startsAgainstWhatItFinds()
     const QString lockPath = platform::InstanceLock::pathFor(Program);
     QCOMPARE(platform::InstanceLock(lockPath).isHeldElsewhere(), !lockAt.isEmpty());
     if (!lockAt.isEmpty()) {
-        QCOMPARE(lockPath, at(lockAt));
+        QCOMPARE(lockPath, QDir::isAbsolutePath(lockAt) ? lockAt : at(lockAt));
         const QString lockFolder = QFileInfo(lockPath).path();
         QCOMPARE(describe(lockFolder).section(QLatin1Char(':'), 0, 0),
                  QStringLiteral("mode 40700 owner %1").arg(::geteuid()));
@@ -427,6 +506,56 @@ void TestInstanceLock::lockThatIsNoFileNeverBlocks()
     QCOMPARE(describe(path("tve")), before);
     QVERIFY(before.startsWith(throughALink ? QStringLiteral("mode 120")
                                            : QStringLiteral("mode 10600")));
+}
+
+void TestInstanceLock::lockFileOnlyReadableStillGuards()
+{
+    // Root may write to any file; the copies then run as another account, which may not.
+    const bool asOtherAccount = ::geteuid() == 0;
+    const QString lockPath = path("tve");
+    write(lockPath, {});
+    QVERIFY(QFile::setPermissions(lockPath, QFileDevice::ReadOwner));
+    if (asOtherAccount) {
+        giveToOtherAccount(lockPath);
+        giveToOtherAccount(folder_->path());
+    }
+    const auto ask = [&lockPath] {
+        return platform::InstanceLock(lockPath).isHeldElsewhere() ? 1 : 0;
+    };
+    const auto runAsTheUser = [asOtherAccount](auto work) {
+        return asOtherAccount ? exitStatusAsOtherAccount(work) : work();
+    };
+
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        ::close(ready[0]);
+        const auto holdTheLock = [&] {
+            platform::InstanceLock lock(lockPath);
+            const char taken = lock.isHeldElsewhere() ? 'n' : 'y';
+            static_cast<void>(::write(ready[1], &taken, 1));
+            ::pause();
+            return 0;
+        };
+        if (asOtherAccount && (::setgid(otherAccount()) != 0 || ::setuid(otherAccount()) != 0)) {
+            ::_exit(100);
+        }
+        ::_exit(holdTheLock());
+    }
+    ::close(ready[1]);
+    char taken = 0;
+    const auto got = ::read(ready[0], &taken, 1);
+    ::close(ready[0]);
+    const int whileHeld = runAsTheUser(ask);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+
+    QCOMPARE(got, 1);
+    QCOMPARE(taken, 'y');
+    QCOMPARE(whileHeld, 1);
+    QCOMPARE(runAsTheUser(ask), 0);
+    QVERIFY(describe(lockPath).startsWith(QStringLiteral("mode 100400 ")));
 }
 
 QTEST_GUILESS_MAIN(TestInstanceLock)

@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -73,6 +75,8 @@ private slots:
     void stylesAndAnswers_data();
     void stylesAndAnswers();
     void escapeOnYesNoAnswersNo();
+    void textToCopyIsSelectable_data();
+    void textToCopyIsSelectable();
     void screenReadersReadTheText_data();
     void screenReadersReadTheText();
     void wideEnoughForTheWholeTitle_data();
@@ -126,6 +130,54 @@ void TestQtMessageBoxes::stylesAndAnswers()
     QCOMPARE(int(seen.icon), icon);
     QCOMPARE(int(seen.buttons), buttons);
     QCOMPARE(int(seen.defaultButton), defaultButton);
+}
+
+void TestQtMessageBoxes::textToCopyIsSelectable_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("selectable");
+
+    QTest::newRow("stop + OK: as it always was") << 16 << false;
+    QTest::newRow("exclamation + OK, text to copy")
+        << (48 | platform::MsgBoxStyle::SelectableText) << true;
+}
+
+void TestQtMessageBoxes::textToCopyIsSelectable()
+{
+    QFETCH(int, style);
+    QFETCH(bool, selectable);
+    const QString text = QStringLiteral("Copy this:\n\nhttp://h.example/?taf1=a%20b");
+
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    Qt::TextInteractionFlags flags;
+    QString focusAtStart;
+    bool tabStop = false;
+    SeenBox seen;
+    whenBoxShows(seen, [&](QMessageBox* box) {
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        flags = label->textInteractionFlags();
+        tabStop = label->focusPolicy() == Qt::StrongFocus;
+        QApplication::setActiveWindow(box);
+        focusAtStart = box->focusWidget()->metaObject()->className();
+        // Reached with Tab from the button, everything selected and copied from the keyboard.
+        QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(box->focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box->focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        box->button(QMessageBox::Ok)->click();
+    });
+    const int given = platform::QtMessageBoxes().show(text, style);
+
+    QCOMPARE(given, 1);
+    QCOMPARE(seen.text, text);
+    QCOMPARE(int(seen.icon),
+             int(style & 48) == 48 ? int(QMessageBox::Warning) : int(QMessageBox::Critical));
+    // The OK button has the focus, as in every box.
+    QCOMPARE(focusAtStart, QStringLiteral("QPushButton"));
+    // Whether the mouse may select any box's text is the style's choice.
+    QVERIFY(!selectable || flags.testFlag(Qt::TextSelectableByMouse));
+    QCOMPARE(flags.testFlag(Qt::TextSelectableByKeyboard), selectable);
+    QCOMPARE(tabStop, selectable);
+    QCOMPARE(QApplication::clipboard()->text(), selectable ? text : QStringLiteral("before"));
 }
 
 void TestQtMessageBoxes::escapeOnYesNoAnswersNo()

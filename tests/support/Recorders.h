@@ -34,12 +34,19 @@ public:
     std::function<void(const ShownMessage&)> onShow;
 };
 
+// Records every address instead of opening it; `startable` false plays a desktop without any
+// program to open addresses.
 class RecordingUrlOpener final : public platform::UrlOpener
 {
 public:
-    void open(const QString& address) override { opened.append(address); }
+    bool open(const QString& address) override
+    {
+        opened.append(address);
+        return startable;
+    }
 
     QStringList opened;
+    bool startable = true;
 };
 
 // Records the end of the process instead of ending it; from then on the program behaves as if it

@@ -27,6 +27,8 @@ private slots:
     void publisherHomeEndsAtTheHost();
     void addressReachesTheHandlerUnchanged_data();
     void addressReachesTheHandlerUnchanged();
+    void saysSoWhenNoOpenerCanStart_data();
+    void saysSoWhenNoOpenerCanStart();
 
 private:
     std::unique_ptr<testsupport::ScopedRecorders> recorders_;
@@ -128,6 +130,40 @@ void TestModHelp::addressReachesTheHandlerUnchanged()
 
     QCOMPARE(recorders_->urlOpener.opened, QStringList{handed});
     QVERIFY(recorders_->messageBoxes.shown.isEmpty());
+}
+
+void TestModHelp::saysSoWhenNoOpenerCanStart_data()
+{
+    QTest::addColumn<QString>("url");
+    // The address the message gives to copy, as the opener would have had it.
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("fixed page") << "http://help.example/donate.html"
+                                << "http://help.example/donate.html";
+    QTest::newRow("typed values, blanks and line ends escaped")
+        << QStringLiteral("http://www.h.example/r.php?taf1=Ren\u00e9e M&taf3=Hi\r\nthere")
+        << "http://www.h.example/r.php?taf1=Ren%C3%A9e%20M&taf3=Hi%0D%0Athere";
+    QTest::newRow("beyond Latin-1 as ?")
+        << QStringLiteral("http://h.example/?taf1=\u0141ucja") << "http://h.example/?taf1=?ucja";
+}
+
+void TestModHelp::saysSoWhenNoOpenerCanStart()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, shown);
+    recorders_->urlOpener.startable = false;
+
+    modHelp::OpenPageUrl(url);
+    modHelp::OpenPageUrl(url);
+
+    // Each attempt was made, and each says once that it failed, with the address to copy.
+    QCOMPARE(recorders_->urlOpener.opened.size(), 2);
+    const testsupport::ShownMessage message{
+        QStringLiteral("No program to open web pages was found. To see the page, copy its "
+                       "address into a web browser:\n\n") +
+            shown,
+        platform::MsgBoxStyle::Exclamation | platform::MsgBoxStyle::SelectableText};
+    QCOMPARE(recorders_->messageBoxes.shown, (QList<testsupport::ShownMessage>{message, message}));
 }
 
 QTEST_GUILESS_MAIN(TestModHelp)

@@ -374,10 +374,11 @@ void TestFrmNagScreen2::checkBoxActsAsALink()
     class OpenerWatchingTheBox final : public platform::UrlOpener
     {
     public:
-        void open(const QString& address) override
+        bool open(const QString& address) override
         {
             opened.append(address);
             statesAtOpen.append(box->checkState());
+            return true;
         }
         QCheckBox* box = nullptr;
         QStringList opened;
