@@ -30,6 +30,10 @@ public:
         styles.append(style);
         return platform::MsgBoxAnswer::Ok;
     }
+    int showWithCopyableText(const QString& text, const QString& copyable, int style) override
+    {
+        return show(text + QLatin1Char('\n') + copyable, style);
+    }
     QStringList texts;
     QList<int> styles;
 };

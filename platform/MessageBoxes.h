@@ -16,9 +16,6 @@ inline constexpr int Question = 32;
 inline constexpr int Exclamation = 48;
 inline constexpr int Information = 64;
 inline constexpr int DefaultButton2 = 256;
-// Our own, beyond the original's flags: the text can be selected and copied, with the mouse or,
-// after Tab, the keyboard.
-inline constexpr int SelectableText = 0x1000000;
 } // namespace MsgBoxStyle
 
 namespace MsgBoxAnswer {
@@ -34,6 +31,9 @@ class MessageBoxes
 public:
     virtual ~MessageBoxes() = default;
     virtual int show(const QString& text, int style) = 0;
+    // The same box with a line to copy under its text (a page address, say), shown whole however
+    // long, selected and with the keyboard's focus.
+    virtual int showWithCopyableText(const QString& text, const QString& copyable, int style) = 0;
 };
 
 } // namespace platform

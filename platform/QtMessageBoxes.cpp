@@ -5,7 +5,9 @@
 #include "platform/TitledMessageBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -48,9 +50,51 @@ std::vector<std::pair<QMessageBox::StandardButton, int>> buttonsFor(int style)
     }
 }
 
+// Puts a read-only field holding `copyable` under the box's text: a field, unlike the text, scrolls
+// a long line instead of cutting it off, and its text is selected and has the focus from the start,
+// so that Ctrl+C copies it at once while Return still answers the box.
+void addCopyableField(QMessageBox& box, const QString& copyable)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const int index = grid != nullptr && label != nullptr ? grid->indexOf(label) : -1;
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    if (index >= 0) {
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    }
+    // The box lays out the row under its text only for texts we never set; without that free
+    // place, the text carries the copyable line itself.
+    if (index < 0 || grid->itemAtPosition(row + 1, column) != nullptr) {
+        box.setText(box.text() + QStringLiteral("\n\n") + copyable);
+        return;
+    }
+    auto* field = new QLineEdit(copyable, &box);
+    field->setObjectName(QStringLiteral("copyableText"));
+    field->setReadOnly(true);
+    field->setAccessibleName(box.text());
+    field->setCursorPosition(0);
+    grid->addWidget(field, row + 1, column);
+    // Selected when shown, the cursor at the start so the line's beginning is in view.
+    field->setSelection(static_cast<int>(copyable.size()), -static_cast<int>(copyable.size()));
+    field->setFocus();
+}
+
 } // namespace
 
 int QtMessageBoxes::show(const QString& text, int style)
+{
+    return ask(text, QString(), style);
+}
+
+int QtMessageBoxes::showWithCopyableText(const QString& text, const QString& copyable, int style)
+{
+    return ask(text, copyable, style);
+}
+
+int QtMessageBoxes::ask(const QString& text, const QString& copyable, int style)
 {
     // A lone carriage return separates lines in our messages; the toolkit breaks on line feeds.
     QString shown = text;
@@ -61,13 +105,6 @@ int QtMessageBoxes::show(const QString& text, int style)
                          QString::fromUtf8(ApplicationTitle.data(), ApplicationTitle.size()), shown,
                          QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    if ((style & MsgBoxStyle::SelectableText) != 0) {
-        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        // A text selectable from the keyboard is still no Tab stop of its own accord.
-        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            label->setFocusPolicy(Qt::StrongFocus);
-        }
-    }
     const auto buttons = buttonsFor(style);
     for (const auto& [button, answer] : buttons) {
         box.addButton(button);
@@ -75,6 +112,10 @@ int QtMessageBoxes::show(const QString& text, int style)
     const std::size_t defaultIndex = static_cast<std::size_t>((style & 0xF00) >> 8);
     if (defaultIndex < buttons.size()) {
         box.setDefaultButton(buttons[defaultIndex].first);
+    }
+    // After the default button, which takes the focus when set.
+    if (!copyable.isEmpty()) {
+        addCopyableField(box, copyable);
     }
     rejectWhenDestroyedOutside(&box);
     box.exec();

@@ -16,7 +16,7 @@ namespace {
 
 constexpr QLatin1StringView NoOpenerMessage(
     "No program to open web pages was found. To see the page, copy its address into a web "
-    "browser:\n\n");
+    "browser:");
 
 void openPage(std::string_view host, std::string_view path)
 {
@@ -51,8 +51,9 @@ void OpenPageUrl(const QString& url)
     // Whether a page shows is never known, but without any program to hand it to the user would
     // otherwise see nothing happen at all. The address is given as the opener would have had it,
     // to be copied into a browser.
-    platform::MsgBox(NoOpenerMessage + QLatin1StringView(platform::encodedAddress(address)),
-                     platform::MsgBoxStyle::Exclamation | platform::MsgBoxStyle::SelectableText);
+    platform::Services::messageBoxes().showWithCopyableText(
+        NoOpenerMessage, QString::fromLatin1(platform::encodedAddress(address)),
+        platform::MsgBoxStyle::Exclamation);
 }
 
 void OpenOnlineHelpPage()

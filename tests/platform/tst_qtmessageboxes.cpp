@@ -5,9 +5,10 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -75,8 +76,8 @@ private slots:
     void stylesAndAnswers_data();
     void stylesAndAnswers();
     void escapeOnYesNoAnswersNo();
-    void textToCopyIsSelectable_data();
-    void textToCopyIsSelectable();
+    void lineToCopy_data();
+    void lineToCopy();
     void screenReadersReadTheText_data();
     void screenReadersReadTheText();
     void wideEnoughForTheWholeTitle_data();
@@ -132,52 +133,61 @@ void TestQtMessageBoxes::stylesAndAnswers()
     QCOMPARE(int(seen.defaultButton), defaultButton);
 }
 
-void TestQtMessageBoxes::textToCopyIsSelectable_data()
+void TestQtMessageBoxes::lineToCopy_data()
 {
-    QTest::addColumn<int>("style");
-    QTest::addColumn<bool>("selectable");
+    QTest::addColumn<QString>("copyable");
 
-    QTest::newRow("stop + OK: as it always was") << 16 << false;
-    QTest::newRow("exclamation + OK, text to copy")
-        << (48 | platform::MsgBoxStyle::SelectableText) << true;
+    QTest::newRow("nothing to copy") << QString();
+    QTest::newRow("a page address") << "http://help.example/donate.html";
+    QTest::newRow("an address wider than any screen")
+        << QStringLiteral("http://www.h.example/r.php?taf1=") +
+               QStringLiteral("long%20message%20").repeated(3000);
 }
 
-void TestQtMessageBoxes::textToCopyIsSelectable()
+void TestQtMessageBoxes::lineToCopy()
 {
-    QFETCH(int, style);
-    QFETCH(bool, selectable);
-    const QString text = QStringLiteral("Copy this:\n\nhttp://h.example/?taf1=a%20b");
+    QFETCH(QString, copyable);
+    const QString text = QStringLiteral("Copy the address below:");
 
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    Qt::TextInteractionFlags flags;
-    QString focusAtStart;
-    bool tabStop = false;
+    QString focused;
+    QString fieldText;
+    bool readOnly = false;
+    int boxWidth = 0;
     SeenBox seen;
     whenBoxShows(seen, [&](QMessageBox* box) {
-        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        flags = label->textInteractionFlags();
-        tabStop = label->focusPolicy() == Qt::StrongFocus;
         QApplication::setActiveWindow(box);
-        focusAtStart = box->focusWidget()->metaObject()->className();
-        // Reached with Tab from the button, everything selected and copied from the keyboard.
-        QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
-        QTest::keyClick(box->focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        boxWidth = box->frameGeometry().width();
+        if (auto* field = qobject_cast<QLineEdit*>(box->focusWidget())) {
+            fieldText = field->text();
+            readOnly = field->isReadOnly();
+        }
+        focused = box->focusWidget()->metaObject()->className();
+        // Copied at once, then the box answered with Return, as a user would.
         QTest::keyClick(box->focusWidget(), Qt::Key_C, Qt::ControlModifier);
-        box->button(QMessageBox::Ok)->click();
+        QTest::keyClick(box->focusWidget(), Qt::Key_Return);
     });
-    const int given = platform::QtMessageBoxes().show(text, style);
+    platform::QtMessageBoxes boxes;
+    const int given =
+        copyable.isEmpty() ? boxes.show(text, 48) : boxes.showWithCopyableText(text, copyable, 48);
 
     QCOMPARE(given, 1);
     QCOMPARE(seen.text, text);
-    QCOMPARE(int(seen.icon),
-             int(style & 48) == 48 ? int(QMessageBox::Warning) : int(QMessageBox::Critical));
-    // The OK button has the focus, as in every box.
-    QCOMPARE(focusAtStart, QStringLiteral("QPushButton"));
-    // Whether the mouse may select any box's text is the style's choice.
-    QVERIFY(!selectable || flags.testFlag(Qt::TextSelectableByMouse));
-    QCOMPARE(flags.testFlag(Qt::TextSelectableByKeyboard), selectable);
-    QCOMPARE(tabStop, selectable);
-    QCOMPARE(QApplication::clipboard()->text(), selectable ? text : QStringLiteral("before"));
+    QCOMPARE(int(seen.icon), int(QMessageBox::Warning));
+    if (copyable.isEmpty()) {
+        QCOMPARE(focused, QStringLiteral("QPushButton"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+        return;
+    }
+    QCOMPARE(focused, QStringLiteral("QLineEdit"));
+    QVERIFY(readOnly);
+    QCOMPARE(fieldText, copyable);
+    QCOMPARE(QApplication::clipboard()->text(), copyable);
+    // However long the line, the box stays within the screen.
+    QVERIFY2(boxWidth <= QApplication::primaryScreen()->availableGeometry().width(),
+             qPrintable(QString::number(boxWidth)));
+    // A screen reader names the field by the text above it.
+    QVERIFY(seen.accessibleNames.contains(text));
 }
 
 void TestQtMessageBoxes::escapeOnYesNoAnswersNo()

@@ -6,7 +6,13 @@ namespace testsupport {
 
 int RecordingMessageBoxes::show(const QString& text, int style)
 {
-    shown.append({text, style});
+    return showWithCopyableText(text, QString(), style);
+}
+
+int RecordingMessageBoxes::showWithCopyableText(const QString& text, const QString& copyable,
+                                                int style)
+{
+    shown.append({text, style, copyable});
     if (onShow) {
         onShow(shown.constLast());
     }

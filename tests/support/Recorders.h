@@ -17,8 +17,16 @@ namespace testsupport {
 
 struct ShownMessage
 {
+    ShownMessage() = default;
+    ShownMessage(QString shownText, int shownStyle, QString shownCopyable = {})
+        : text(std::move(shownText)), style(shownStyle), copyable(std::move(shownCopyable))
+    {
+    }
+
     QString text;
     int style = 0;
+    // The line under the text, to copy; empty for a plain message.
+    QString copyable;
     bool operator==(const ShownMessage&) const = default;
 };
 
@@ -28,6 +36,7 @@ class RecordingMessageBoxes final : public platform::MessageBoxes
 {
 public:
     int show(const QString& text, int style) override;
+    int showWithCopyableText(const QString& text, const QString& copyable, int style) override;
 
     QList<ShownMessage> shown;
     std::deque<int> answers;

@@ -160,9 +160,8 @@ void TestModHelp::saysSoWhenNoOpenerCanStart()
     QCOMPARE(recorders_->urlOpener.opened.size(), 2);
     const testsupport::ShownMessage message{
         QStringLiteral("No program to open web pages was found. To see the page, copy its "
-                       "address into a web browser:\n\n") +
-            shown,
-        platform::MsgBoxStyle::Exclamation | platform::MsgBoxStyle::SelectableText};
+                       "address into a web browser:"),
+        platform::MsgBoxStyle::Exclamation, shown};
     QCOMPARE(recorders_->messageBoxes.shown, (QList<testsupport::ShownMessage>{message, message}));
 }
 
