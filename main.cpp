@@ -1,8 +1,8 @@
 #include "app/modStartUp.h"
-#include "platform/ApplicationIdentity.h"
-#include "platform/FontConfigPreload.h"
-#include "platform/GraphicalDisplay.h"
-#include "platform/QuietMessages.h"
+#include "platform/session/ApplicationIdentity.h"
+#include "platform/session/FontConfigPreload.h"
+#include "platform/session/GraphicalDisplay.h"
+#include "platform/session/QuietMessages.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "app/modSettings.h"
 
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -55,12 +55,6 @@ QString ReadSetting(const QString& keyName)
 {
     return UnscrambleText(platform::Services::settingsStore().get(ApplicationName(), section(),
                                                                   ScrambleText(keyName)));
-}
-
-bool WriteSetting(const QString& keyName, const QString& value)
-{
-    return platform::Services::settingsStore().save(ApplicationName(), section(),
-                                                    ScrambleText(keyName), ScrambleText(value));
 }
 
 bool WriteSettings(const QList<std::pair<QString, QString>>& keyNamesAndValues)

@@ -23,9 +23,6 @@ QString ApplicationName();
 // The plain value under the plain key name; empty text when there is none.
 QString ReadSetting(const QString& keyName);
 
-// False when the store refused the value; callers stop there, silently.
-[[nodiscard]] bool WriteSetting(const QString& keyName, const QString& value);
-
 // Plain key names and values, written in order and, where the store can, in one go; false when
 // the store refused one of them (those after it are not written).
 [[nodiscard]] bool WriteSettings(const QList<std::pair<QString, QString>>& keyNamesAndValues);

@@ -2,9 +2,9 @@
 
 #include "app/modSettings.h"
 #include "app/modUpdateReminder.h"
-#include "platform/AccessibleInterfaces.h"
-#include "platform/InstanceLock.h"
-#include "platform/Services.h"
+#include "platform/accessibility/AccessibleInterfaces.h"
+#include "platform/services/Services.h"
+#include "platform/session/InstanceLock.h"
 #include "resources/ProgramIcon.h"
 #include "ui/main/frmMain.h"
 #include "web/modHelp.h"

@@ -1,8 +1,8 @@
 #include "app/modUpdateReminder.h"
 
 #include "app/modSettings.h"
-#include "platform/RegionalDate.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
+#include "platform/values/RegionalDate.h"
 #include "web/modHelp.h"
 
 #include <limits>

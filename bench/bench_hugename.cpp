@@ -4,7 +4,7 @@
 //
 // Runs on any Qt platform (QT_QPA_PLATFORM=offscreen needs no display; under Xvfb the drawing
 // also goes to the X server).
-#include "platform/Stacking.h"
+#include "platform/controls/Stacking.h"
 #include "tests/support/Controls.h"
 #include "tests/support/PaintCounter.h"
 #include "ui/main/frmMain.h"

@@ -5,7 +5,7 @@
 //
 // Usage: window_snapshots OUT_DIR
 //        window_snapshots --compare DIR_A DIR_B   (lists the pictures that differ and where)
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 #include "resources/ProgramIcon.h"
 #include "ui/exit/frmNagScreen2.h"
 #include "ui/main/frmAbout.h"

@@ -6,10 +6,10 @@
 //
 // Input: up to five values separated by a 0 byte, each read as text (see FuzzInput.h).
 #include "fuzz/FuzzInput.h"
-#include "platform/MessageBoxes.h"
-#include "platform/Services.h"
-#include "platform/Text.h"
-#include "platform/UrlOpener.h"
+#include "platform/interfaces/MessageBoxes.h"
+#include "platform/interfaces/UrlOpener.h"
+#include "platform/services/Services.h"
+#include "platform/values/Text.h"
 #include "ui/exit/modTellAFriend.h"
 
 #include <QByteArray>

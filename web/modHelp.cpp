@@ -1,9 +1,9 @@
 #include "web/modHelp.h"
 
-#include "platform/EncodedAddress.h"
-#include "platform/Services.h"
-#include "platform/SingleByteCodePage.h"
-#include "platform/Text.h"
+#include "platform/services/Services.h"
+#include "platform/values/EncodedAddress.h"
+#include "platform/values/SingleByteCodePage.h"
+#include "platform/values/Text.h"
 #include "web/Hosts.h"
 
 #include <QApplication>

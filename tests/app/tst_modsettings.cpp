@@ -1,6 +1,6 @@
 #include "app/modSettings.h"
-#include "platform/ApplicationIdentity.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
+#include "platform/session/ApplicationIdentity.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,8 +142,8 @@ void ModSettingsTest::applicationNameIsTheExecutablesName()
 
 void ModSettingsTest::settingsReadBackAndAreStoredScrambled()
 {
-    QVERIFY(modSettings::WriteSetting("Duration", "12/31/99"));
-    QVERIFY(modSettings::WriteSetting("Install", "2147483647"));
+    QVERIFY(modSettings::WriteSettings({{"Duration", "12/31/99"}}));
+    QVERIFY(modSettings::WriteSettings({{"Install", "2147483647"}}));
 
     QCOMPARE(modSettings::ReadSetting("Duration"), QStringLiteral("12/31/99"));
     QCOMPARE(modSettings::ReadSetting("Install"), QStringLiteral("2147483647"));
@@ -195,7 +195,7 @@ void ModSettingsTest::plainKeyOfAnotherToolIsNotFound()
 // The store is addressed by the program file's name, so a renamed copy starts empty.
 void ModSettingsTest::anotherProgramNameSeesNothing()
 {
-    QVERIFY(modSettings::WriteSetting("Duration", "12/31/99"));
+    QVERIFY(modSettings::WriteSettings({{"Duration", "12/31/99"}}));
 
     platform::SettingsStore& store = platform::Services::settingsStore();
     const QString key = modSettings::ScrambleText("Duration");
@@ -212,7 +212,7 @@ void ModSettingsTest::storeKeepsItsFileOnceTheProgramAnnouncesItself()
     QVERIFY(QCoreApplication::applicationName() != QStringLiteral("tst_modsettings"));
 
     QCOMPARE(modSettings::ApplicationName(), QStringLiteral("tst_modsettings"));
-    QVERIFY(modSettings::WriteSetting("Install", "4"));
+    QVERIFY(modSettings::WriteSettings({{"Install", "4"}}));
     QSettings onDisk(storeFilePath(), QSettings::IniFormat);
     onDisk.beginGroup("Settings");
     QCOMPARE(onDisk.value(modSettings::ScrambleText("Install")).toString(),

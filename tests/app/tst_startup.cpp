@@ -1,8 +1,8 @@
 #include "app/modSettings.h"
 #include "app/modStartUp.h"
 #include "app/modUpdateReminder.h"
-#include "platform/InstanceLock.h"
-#include "platform/MessageBoxes.h"
+#include "platform/interfaces/MessageBoxes.h"
+#include "platform/session/InstanceLock.h"
 #include "tests/support/Recorders.h"
 #include "ui/main/frmMain.h"
 
@@ -68,9 +68,9 @@ void TestStartUp::cleanup()
 
 void TestStartUp::storeLastReminder(QDate date)
 {
-    QVERIFY(modSettings::WriteSetting(QStringLiteral("Install"), QStringLiteral("1")));
-    QVERIFY(modSettings::WriteSetting(QStringLiteral("Duration"),
-                                      modUpdateReminder::StoredDateText(date)));
+    QVERIFY(modSettings::WriteSettings({{QStringLiteral("Install"), QStringLiteral("1")}}));
+    QVERIFY(modSettings::WriteSettings(
+        {{QStringLiteral("Duration"), modUpdateReminder::StoredDateText(date)}}));
     recorders_->settingsStore.saves = 0;
 }
 

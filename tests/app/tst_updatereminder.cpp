@@ -1,9 +1,9 @@
 #include "app/modSettings.h"
 #include "app/modUpdateReminder.h"
-#include "platform/MessageBoxes.h"
-#include "platform/RegionalDate.h"
-#include "platform/Services.h"
-#include "platform/Text.h"
+#include "platform/interfaces/MessageBoxes.h"
+#include "platform/services/Services.h"
+#include "platform/values/RegionalDate.h"
+#include "platform/values/Text.h"
 #include "tests/support/Recorders.h"
 #include "web/Hosts.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/Recorders.h"
 
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace testsupport {
 

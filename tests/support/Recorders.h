@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ProcessExit.h"
-#include "platform/RandomSource.h"
-#include "platform/UrlOpener.h"
+#include "platform/interfaces/Clock.h"
+#include "platform/interfaces/MessageBoxes.h"
+#include "platform/interfaces/ProcessExit.h"
+#include "platform/interfaces/RandomSource.h"
+#include "platform/interfaces/UrlOpener.h"
 #include "tests/support/MemorySettingsStore.h"
 
 #include <QDate>

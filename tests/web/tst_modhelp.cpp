@@ -1,4 +1,4 @@
-#include "platform/Text.h"
+#include "platform/values/Text.h"
 #include "tests/support/Recorders.h"
 #include "web/Hosts.h"
 #include "web/modHelp.h"

@@ -1,19 +1,19 @@
 #include "ui/exit/frmNagScreen2.h"
 
-#include "platform/ApplicationTitle.h"
-#include "platform/DesignPalette.h"
-#include "platform/DestroyedOutside.h"
-#include "platform/EnterPressesButton.h"
-#include "platform/FitText.h"
-#include "platform/FocusRing.h"
-#include "platform/Fonts.h"
-#include "platform/KeyPressFilter.h"
-#include "platform/LinkLabel.h"
-#include "platform/Services.h"
-#include "platform/Text.h"
-#include "platform/TextBox.h"
-#include "platform/Twips.h"
-#include "platform/WindowPlacement.h"
+#include "platform/controls/EnterPressesButton.h"
+#include "platform/controls/FocusRing.h"
+#include "platform/controls/KeyPressFilter.h"
+#include "platform/controls/LinkLabel.h"
+#include "platform/controls/TextBox.h"
+#include "platform/services/Services.h"
+#include "platform/values/ApplicationTitle.h"
+#include "platform/values/DesignPalette.h"
+#include "platform/values/FitText.h"
+#include "platform/values/Fonts.h"
+#include "platform/values/Text.h"
+#include "platform/values/Twips.h"
+#include "platform/windows/DestroyedOutside.h"
+#include "platform/windows/WindowPlacement.h"
 #include "resources/ProgramIcon.h"
 #include "ui/exit/modTellAFriend.h"
 #include "web/Hosts.h"
@@ -330,17 +330,15 @@ void frmNagScreen2::Form_Load()
     cmdClose->setFocus(Qt::OtherFocusReason);
 }
 
-void frmNagScreen2::Form_Unload(int& cancel)
+void frmNagScreen2::Form_Unload()
 {
-    static_cast<void>(cancel);
     modHelp::EndProgram();
 }
 
 void frmNagScreen2::closeEvent(QCloseEvent* event)
 {
-    int cancel = 0;
-    Form_Unload(cancel);
-    event->setAccepted(cancel == 0);
+    Form_Unload();
+    event->accept();
 }
 
 void frmNagScreen2::Check1_Click()

@@ -31,7 +31,7 @@ public:
 
     // Event handlers.
     void Form_Load();
-    void Form_Unload(int& cancel);
+    void Form_Unload();
     void Check1_Click();
     void lblGoToHome_Click();
     void cmdClose_Click();

@@ -1,7 +1,7 @@
 #include "ui/exit/modTellAFriend.h"
 
-#include "platform/Services.h"
-#include "platform/Text.h"
+#include "platform/services/Services.h"
+#include "platform/values/Text.h"
 #include "web/Hosts.h"
 #include "web/modHelp.h"
 

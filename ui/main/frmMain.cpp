@@ -3,22 +3,22 @@
 #include "engine/CurrentReading.h"
 #include "engine/InterpretationCatalogue.h"
 #include "engine/NameNumber.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/DesignPalette.h"
-#include "platform/DestroyedOutside.h"
-#include "platform/EnterPressesButton.h"
-#include "platform/FocusRing.h"
-#include "platform/Fonts.h"
-#include "platform/KeyPressFilter.h"
-#include "platform/LazyListComboBox.h"
-#include "platform/LinkLabel.h"
-#include "platform/Services.h"
-#include "platform/Stacking.h"
-#include "platform/Text.h"
-#include "platform/TextBox.h"
-#include "platform/Twips.h"
-#include "platform/WhiteFrame.h"
-#include "platform/WindowPlacement.h"
+#include "platform/controls/EnterPressesButton.h"
+#include "platform/controls/FocusRing.h"
+#include "platform/controls/KeyPressFilter.h"
+#include "platform/controls/LazyListComboBox.h"
+#include "platform/controls/LinkLabel.h"
+#include "platform/controls/Stacking.h"
+#include "platform/controls/TextBox.h"
+#include "platform/controls/WhiteFrame.h"
+#include "platform/services/Services.h"
+#include "platform/values/ApplicationTitle.h"
+#include "platform/values/DesignPalette.h"
+#include "platform/values/Fonts.h"
+#include "platform/values/Text.h"
+#include "platform/values/Twips.h"
+#include "platform/windows/DestroyedOutside.h"
+#include "platform/windows/WindowPlacement.h"
 #include "ui/exit/frmNagScreen2.h"
 #include "ui/main/frmAbout.h"
 #include "web/Hosts.h"
@@ -377,9 +377,8 @@ void frmMain::refuseNameKey(int& keyAscii, QLineEdit* box, const char* message)
     setFocusTo(box);
 }
 
-void frmMain::Form_Unload(int& cancel)
+void frmMain::Form_Unload()
 {
-    static_cast<void>(cancel);
     // Closed while "&Get My Viziv Ezezu Ruvera Dezaze" is held down, or without an exit screen to
     // hand over to, the program would go on with no window at all, and its lock would refuse
     // every later start: it ends instead. So it does when the window is already gone.
@@ -395,9 +394,8 @@ bool frmMain::showExitScreen()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    int cancel = 0;
-    Form_Unload(cancel);
-    event->setAccepted(cancel == 0);
+    Form_Unload();
+    event->accept();
 }
 
 void frmMain::bringPageToFront(QWidget* page)

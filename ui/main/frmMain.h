@@ -32,7 +32,7 @@ public:
     void txtNameFirst_KeyPress(int& keyAscii);
     void txtNameLast_KeyPress(int& keyAscii);
     // Runs whenever the window closes, whatever closed it; it never keeps the window open.
-    void Form_Unload(int& cancel);
+    void Form_Unload();
 
     bool isFullNameMode() const;
 

@@ -1,4 +1,4 @@
-#include "platform/Text.h"
+#include "platform/values/Text.h"
 #include "tests/support/ExitScreen.h"
 #include "tests/support/Recorders.h"
 #include "ui/exit/frmNagScreen2.h"

@@ -1,4 +1,4 @@
-#include "platform/Stacking.h"
+#include "platform/controls/Stacking.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/PaintCounter.h"
 

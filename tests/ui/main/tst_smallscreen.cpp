@@ -1,4 +1,4 @@
-#include "platform/QtMessageBoxes.h"
+#include "platform/windows/QtMessageBoxes.h"
 #include "tests/support/MainWindowFixture.h"
 #include "ui/exit/frmNagScreen2.h"
 #include "ui/main/frmAbout.h"

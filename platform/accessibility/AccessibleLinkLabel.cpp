@@ -1,0 +1,55 @@
+#include "platform/accessibility/AccessibleLinkLabel.h"
+
+#include "platform/controls/LinkLabel.h"
+
+namespace platform {
+
+AccessibleLinkLabel::AccessibleLinkLabel(LinkLabel* label)
+    : AccessibleStackedWidget(label, QAccessible::Link)
+{
+}
+
+LinkLabel* AccessibleLinkLabel::label() const
+{
+    return static_cast<LinkLabel*>(widget());
+}
+
+QString AccessibleLinkLabel::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name) {
+        // The words the label shows, unless it was given a name of its own.
+        const QString given = widget()->accessibleName();
+        return given.isEmpty() ? label()->text() : given;
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State AccessibleLinkLabel::state() const
+{
+    QAccessible::State state = AccessibleStackedWidget::state();
+    state.linked = true;
+    return state;
+}
+
+QStringList AccessibleLinkLabel::actionNames() const
+{
+    if (isCovered() || !widget()->isEnabled()) {
+        return {};
+    }
+    // The first action is the default one.
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
+
+void AccessibleLinkLabel::doAction(const QString& actionName)
+{
+    if (actionName != pressAction()) {
+        QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    // Only what a click could reach answers.
+    if (!isCovered() && widget()->isEnabled() && widget()->isVisible()) {
+        emit label()->clicked();
+    }
+}
+
+} // namespace platform

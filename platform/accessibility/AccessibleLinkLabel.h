@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/accessibility/AccessibleStackedWidget.h"
+
+namespace platform {
+
+class LinkLabel;
+
+// A link label as assistive technologies see it: a link named by its text, whose default action
+// (press) follows it as a click would. A label lying behind another cannot be pressed either.
+class AccessibleLinkLabel final : public AccessibleStackedWidget
+{
+public:
+    explicit AccessibleLinkLabel(LinkLabel* label);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+
+private:
+    LinkLabel* label() const;
+};
+
+} // namespace platform
