@@ -4,7 +4,6 @@
 //
 // Runs on any Qt platform (QT_QPA_PLATFORM=offscreen needs no display; under Xvfb the drawing
 // also goes to the X server).
-#include "platform/controls/Stacking.h"
 #include "tests/support/Controls.h"
 #include "tests/support/PaintCounter.h"
 #include "ui/main/frmMain.h"
@@ -169,7 +168,7 @@ void proceed(benchmark::State& state, Box box, const QString& name, Timed timed 
         }
         QApplication::processEvents();
         state.PauseTiming();
-        if (!platform::isUncovered(resultPage)) {
+        if (!resultPage->isVisible()) {
             state.SkipWithError("the result page was not shown");
         }
         state.ResumeTiming();

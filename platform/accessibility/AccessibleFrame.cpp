@@ -25,7 +25,7 @@ QString withoutAccessKeyMark(const QString& caption)
 } // namespace
 
 AccessibleFrame::AccessibleFrame(QGroupBox* frame)
-    : AccessibleStackedWidget(frame, QAccessible::Grouping)
+    : AccessibleContainer(frame, QAccessible::Grouping)
 {
 }
 
@@ -42,26 +42,6 @@ QString AccessibleFrame::text(QAccessible::Text t) const
         given = withoutAccessKeyMark(frame()->title());
     }
     return given;
-}
-
-int AccessibleFrame::childCount() const
-{
-    return isCovered() ? 0 : QAccessibleWidget::childCount();
-}
-
-QAccessibleInterface* AccessibleFrame::child(int index) const
-{
-    return isCovered() ? nullptr : QAccessibleWidget::child(index);
-}
-
-int AccessibleFrame::indexOfChild(const QAccessibleInterface* child) const
-{
-    return isCovered() ? -1 : QAccessibleWidget::indexOfChild(child);
-}
-
-QAccessibleInterface* AccessibleFrame::focusChild() const
-{
-    return isCovered() ? nullptr : QAccessibleWidget::focusChild();
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>

@@ -1,5 +1,6 @@
 #include "platform/accessibility/AccessibleInterfaces.h"
 
+#include "platform/accessibility/AccessibleContainer.h"
 #include "platform/accessibility/AccessibleFrame.h"
 #include "platform/accessibility/AccessibleLinkLabel.h"
 #include "platform/controls/LinkLabel.h"
@@ -31,6 +32,11 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
         (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog)) {
         return new QAccessibleWidget(
             widget, widget->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
+    }
+    // Any other plain widget holds controls: what it holds that is hidden is not there.
+    if (auto* widget = qobject_cast<QWidget*>(object);
+        widget != nullptr && className == QLatin1String("QWidget") && !widget->isWindow()) {
+        return new AccessibleContainer(widget, QAccessible::Client);
     }
     return nullptr;
 }

@@ -5,7 +5,7 @@
 namespace platform {
 
 AccessibleLinkLabel::AccessibleLinkLabel(LinkLabel* label)
-    : AccessibleStackedWidget(label, QAccessible::Link)
+    : QAccessibleWidget(label, QAccessible::Link)
 {
 }
 
@@ -26,14 +26,14 @@ QString AccessibleLinkLabel::text(QAccessible::Text t) const
 
 QAccessible::State AccessibleLinkLabel::state() const
 {
-    QAccessible::State state = AccessibleStackedWidget::state();
+    QAccessible::State state = QAccessibleWidget::state();
     state.linked = true;
     return state;
 }
 
 QStringList AccessibleLinkLabel::actionNames() const
 {
-    if (isCovered() || !widget()->isEnabled()) {
+    if (!widget()->isEnabled()) {
         return {};
     }
     // The first action is the default one.
@@ -47,7 +47,7 @@ void AccessibleLinkLabel::doAction(const QString& actionName)
         return;
     }
     // Only what a click could reach answers.
-    if (!isCovered() && widget()->isEnabled() && widget()->isVisible()) {
+    if (widget()->isEnabled() && widget()->isVisible()) {
         emit label()->clicked();
     }
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/accessibility/AccessibleStackedWidget.h"
+#include <QAccessibleWidget>
 
 namespace platform {
 
 class LinkLabel;
 
 // A link label as assistive technologies see it: a link named by its text, whose default action
-// (press) follows it as a click would. A label lying behind another cannot be pressed either.
-class AccessibleLinkLabel final : public AccessibleStackedWidget
+// (press) follows it as a click would.
+class AccessibleLinkLabel final : public QAccessibleWidget
 {
 public:
     explicit AccessibleLinkLabel(LinkLabel* label);

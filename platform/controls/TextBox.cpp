@@ -1,7 +1,6 @@
 #include "platform/controls/TextBox.h"
 
 #include "platform/controls/CursorHidingStyle.h"
-#include "platform/controls/Stacking.h"
 #include "platform/values/Fonts.h"
 
 #include <QApplication>
@@ -165,7 +164,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
     if (watched == window() && event->type() == QEvent::UpdateRequest) {
         // The window is about to repaint what changed: the box's picture is drawn first, outside
         // the painting, so that the painting only shows it.
-        if (!drawing_ && isLong() && isVisible() && !size().isEmpty() && isUncovered(this)) {
+        if (!drawing_ && isLong() && isVisible() && !size().isEmpty()) {
             keepPictureShown();
             drawSoon();
         }
@@ -258,8 +257,8 @@ void TextBox::drawSoon()
 void TextBox::drawWhileIdle()
 {
     drawingDue_ = false;
-    // A box on a page that lies behind another is not drawn at all.
-    if (!isLong() || !isVisible() || size().isEmpty() || !isUncovered(this)) {
+    // A box on a hidden page is not drawn at all.
+    if (!isLong() || !isVisible() || size().isEmpty()) {
         return;
     }
     const Look now = look();

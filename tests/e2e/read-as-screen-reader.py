@@ -209,12 +209,11 @@ def main():
     check(len(banner) == 1, stage + ": the banner is not a showing link")
     check(all(action_names(link)[:1] == ["Press"] for link in links),
           stage + ": a link cannot be pressed")
-    # The result page lies behind: none of it is heard or reached.
+    # The result page is hidden: neither it nor anything on it is reached.
     check(not named(main_window, pyatspi.ROLE_PUSH_BUTTON, AGAIN),
-          stage + ": %r of the covered page is reachable" % AGAIN)
-    covered = named(main_window, pyatspi.ROLE_PANEL, RESULT_PAGE)
-    check(covered and not any(showing(page) or page.childCount for page in covered),
-          stage + ": the covered result page is exposed")
+          stage + ": %r of the hidden page is reachable" % AGAIN)
+    check(not named(main_window, pyatspi.ROLE_PANEL, RESULT_PAGE),
+          stage + ": the hidden result page is exposed")
     check_everything_focusable_is_named(main_window, stage)
 
     stage = "banner link"
@@ -245,9 +244,9 @@ def main():
     check(result_page.name == RESULT_PAGE, stage + ": the button is on %r" % result_page.name)
     check(not named(main_window, pyatspi.ROLE_TEXT, "First"), stage + ": the name boxes are reachable")
     check(not named(main_window, pyatspi.ROLE_PUSH_BUTTON, PROCEED),
-          stage + ": %r of the covered page is reachable" % PROCEED)
+          stage + ": %r of the hidden page is reachable" % PROCEED)
     check(not showing(entry_page) and entry_page.childCount == 0,
-          stage + ": the covered entry page is exposed")
+          stage + ": the hidden entry page is exposed")
     check_everything_focusable_is_named(main_window, stage)
     wait_until(lambda: changes.announced(result_page, 1),
                stage + ": the announcement that the result page came into view", 5)
@@ -259,7 +258,7 @@ def main():
     wait_until(lambda: [node for node in named(main_window, pyatspi.ROLE_TEXT, "First")
                         if showing(node)], "the entry page again")
     check(not named(main_window, pyatspi.ROLE_PUSH_BUTTON, AGAIN),
-          stage + ": %r of the covered page is reachable" % AGAIN)
+          stage + ": %r of the hidden page is reachable" % AGAIN)
 
     stage = "exit screen"
     menu_exit = [node for node, _ in walk(main_window)

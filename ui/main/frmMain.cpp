@@ -8,7 +8,6 @@
 #include "platform/controls/KeyPressFilter.h"
 #include "platform/controls/LazyListComboBox.h"
 #include "platform/controls/LinkLabel.h"
-#include "platform/controls/Stacking.h"
 #include "platform/controls/TextBox.h"
 #include "platform/controls/WhiteFrame.h"
 #include "platform/services/Services.h"
@@ -37,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -54,7 +54,7 @@ void paintWhite(QWidget* widget)
     widget->setAutoFillBackground(true);
 }
 
-// Frames are white inside their border, so the page in front hides the one behind it.
+// Frames are white inside their border.
 QGroupBox* makeFrame(QWidget* container, const char* name, const QString& caption, QRect rect)
 {
     auto* frame = new platform::WhiteFrame(caption, container);
@@ -273,9 +273,8 @@ void frmMain::Form_Load()
     cboName->addItem(QStringLiteral("Enter Your Full Name"));
     cboName->addItem(QStringLiteral("Enter Your Nickname"));
     cboName->setCurrentIndex(FullNameEntry);
-    platform::bringToFront(fraFullName);
-    bringPageToFront(fraMain);
-    setFocusTo(txtNameFirst);
+    showInFront(fraFullName);
+    bringPageToFront(fraMain, txtNameFirst);
 }
 
 bool frmMain::isFullNameMode() const
@@ -286,12 +285,12 @@ bool frmMain::isFullNameMode() const
 void frmMain::cboName_Click()
 {
     if (isFullNameMode()) {
-        platform::bringToFront(fraFullName);
+        showInFront(fraFullName);
         return;
     }
     // The nickname box has no caption; the entry picked in the selector names it.
     txtNickName->setAccessibleName(cboName->currentText());
-    platform::bringToFront(fraNickName);
+    showInFront(fraNickName);
     setFocusTo(txtNickName);
 }
 
@@ -330,7 +329,10 @@ void frmMain::cmdProceed_Click()
                                                 : platform::trimBlanks(txtNickName->text());
     modVizivEzezuRuveraDezaze::currentReading().nameString = platform::toU16(nameString);
     ShowResult();
-    bringPageToFront(fraResult);
+    // The keyboard's focus goes with the page when it was on the one that goes.
+    QWidget* focused = focusWidget();
+    bringPageToFront(fraResult,
+                     focused != nullptr && fraMain->isAncestorOf(focused) ? cmdBack : nullptr);
 }
 
 void frmMain::ShowResult()
@@ -348,13 +350,12 @@ void frmMain::ShowResult()
 
 void frmMain::cmdBack_Click()
 {
-    platform::bringToFront(fraFullName);
+    showInFront(fraFullName);
     txtNameFirst->setText(QString());
     txtNameLast->setText(QString());
     txtNickName->setText(QString());
     cboName->setCurrentIndex(FullNameEntry);
-    setFocusTo(txtNameFirst);
-    bringPageToFront(fraMain);
+    bringPageToFront(fraMain, txtNameFirst);
 }
 
 void frmMain::txtNameFirst_KeyPress(int& keyAscii)
@@ -398,39 +399,31 @@ void frmMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void frmMain::bringPageToFront(QWidget* page)
+void frmMain::bringPageToFront(QWidget* page, QWidget* focus)
 {
-    platform::bringToFront(page);
-    // Only the buttons of the page in front answer their access keys, and the keyboard focus
-    // does not stay on a control the page now covers.
+    // Only the buttons of the page in front answer their access keys.
     const bool entryInFront = page == fraMain;
     cmdProceed->setShortcut(entryInFront ? QKeySequence::mnemonic(cmdProceed->text())
                                          : QKeySequence());
     cmdBack->setShortcut(entryInFront ? QKeySequence() : QKeySequence::mnemonic(cmdBack->text()));
-    QWidget* focused = focusWidget();
-    if (page == fraResult && focused != nullptr && fraMain->isAncestorOf(focused)) {
-        setFocusTo(cmdBack);
-    }
+    // The page comes up and takes the focus before the other one goes: hiding the control that
+    // has the focus would pass it on to the next control of the window first.
+    page->show();
+    setFocusTo(focus);
+    showInFront(page);
 }
 
-bool frmMain::focusNextPrevChild(bool next)
+void frmMain::showInFront(QWidget* page)
 {
-    // Tab skips the controls of the page and inner frame that lie behind.
-    QWidget* start = focusWidget();
-    if (start == nullptr || !isVisible()) {
-        return QMainWindow::focusNextPrevChild(next);
-    }
-    QWidget* candidate = start;
-    do {
-        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-        const bool focusable = candidate->window() == this && candidate->isEnabled() &&
-                               (candidate->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
-        if (focusable && platform::isUncovered(candidate)) {
-            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
+    // The pages that share one rectangle, in pairs: the one in front is shown, the other hidden.
+    const std::array<std::pair<QWidget*, QWidget*>, 3> pairs{
+        {{fraMain, fraResult}, {fraFullName, fraNickName}, {lblFullBrand, lblCobrand}}};
+    for (const auto& [one, other] : pairs) {
+        if (page == one || page == other) {
+            page->show();
+            (page == one ? other : one)->hide();
         }
-    } while (candidate != start);
-    return true;
+    }
 }
 
 bool frmMain::event(QEvent* event)
@@ -439,8 +432,7 @@ bool frmMain::event(QEvent* event)
     // front the button that is seen wins; left to the shortcut map, the clash would make the key
     // do nothing at all.
     if (event->type() == QEvent::ShortcutOverride &&
-        pressesAccessKeyOf(*static_cast<QKeyEvent*>(event), *cmdBack) &&
-        platform::isUncovered(cmdBack)) {
+        pressesAccessKeyOf(*static_cast<QKeyEvent*>(event), *cmdBack) && cmdBack->isVisible()) {
         event->accept();
         cmdBack->animateClick();
         return true;
@@ -498,7 +490,7 @@ void frmMain::createLinkLabels()
                                  QStringLiteral(" Now."),
                              twipsRect(120, 30, 5310, 435));
 
-    // Both promotion labels fill the same rectangle; the one in front hides the other.
+    // Both promotion labels fill the same rectangle; only the one in front is shown.
     lblCobrand = makeBannerLink(
         fraFullBrand, "lblCobrand",
         QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to "
@@ -512,6 +504,8 @@ void frmMain::createLinkLabels()
                        "here for more details."),
         twipsRect(120, 120, 5235, 840));
 
+    // Until the draw at start-up, the one made last.
+    showInFront(lblFullBrand);
     connect(Label14, &platform::LinkLabel::clicked, this, &frmMain::Label14_Click);
     connect(lblCobrand, &platform::LinkLabel::clicked, this, &frmMain::lblCobrand_Click);
     connect(lblFullBrand, &platform::LinkLabel::clicked, this, &frmMain::lblFullBrand_Click);
@@ -577,12 +571,12 @@ void frmMain::CoBrand_Randomize()
     case 2:
     case 4:
     case 6:
-        platform::bringToFront(lblFullBrand);
+        showInFront(lblFullBrand);
         break;
     case 1:
     case 3:
     case 5:
-        platform::bringToFront(lblCobrand);
+        showInFront(lblCobrand);
         break;
     default:
         break;

@@ -13,8 +13,8 @@ namespace platform {
 class LinkLabel;
 }
 
-// The one working window: a name-entry page and a result page stacked on one rectangle, a banner
-// link above them and a promotion frame below. A page is shown by bringing it to the front.
+// The one working window: a name-entry page and a result page sharing one rectangle, a banner
+// link above them and a promotion frame below. The page in front is shown, the other hidden.
 class frmMain : public QMainWindow
 {
     Q_OBJECT
@@ -51,7 +51,6 @@ public:
     void CoBrand_Randomize();
 
 protected:
-    bool focusNextPrevChild(bool next) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Hands over to the exit screen; false when it could not be shown.
@@ -62,7 +61,9 @@ private:
     void setTabOrder();
     void createMenus();
     void createLinkLabels();
-    void bringPageToFront(QWidget* page);
+    // Shows the page, gives the focus to `focus` (if not null) and hides the other page.
+    void bringPageToFront(QWidget* page, QWidget* focus);
+    void showInFront(QWidget* page);
     void refuseNameKey(int& keyAscii, QLineEdit* box, const char* message);
 
     QWidget* workingArea_ = nullptr;

@@ -1,6 +1,5 @@
 #include "platform/accessibility/AccessibleInterfaces.h"
 #include "platform/controls/LinkLabel.h"
-#include "platform/controls/Stacking.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -23,8 +22,8 @@ private slots:
     void linkLabels();
     void frameNames_data();
     void frameNames();
-    void onlyStackedPagesAreHidden_data();
-    void onlyStackedPagesAreHidden();
+    void hiddenWidgetsLeaveTheTree_data();
+    void hiddenWidgetsLeaveTheTree();
     void windows_data();
     void windows();
 };
@@ -120,56 +119,66 @@ void TestAccessibleInterfaces::frameNames()
     QCOMPARE(node->text(QAccessible::Name), name);
 }
 
-void TestAccessibleInterfaces::onlyStackedPagesAreHidden_data()
+void TestAccessibleInterfaces::hiddenWidgetsLeaveTheTree_data()
 {
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<bool>("secondHidden");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("held");
 
-    // Two frames on one rectangle: the one behind is gone for a screen reader.
-    QTest::newRow("stacked") << "stacked" << true;
-    // A frame that a label merely lies over is no page of a stack: it stays.
-    QTest::newRow("overlapped") << "overlapped" << false;
-    // Frames side by side.
-    QTest::newRow("apart") << "apart" << false;
+    // Two pages sharing one rectangle in a plain widget; two labels sharing one in a frame.
+    QTest::newRow("page in a plain widget") << "plain"
+                                            << "page";
+    QTest::newRow("link in a frame") << "frame"
+                                     << "link";
 }
 
-void TestAccessibleInterfaces::onlyStackedPagesAreHidden()
+void TestAccessibleInterfaces::hiddenWidgetsLeaveTheTree()
 {
-    QFETCH(QString, layout);
-    QFETCH(bool, secondHidden);
+    QFETCH(QString, container);
+    QFETCH(QString, held);
 
     QWidget window;
     window.resize(400, 200);
-    auto* first = new QGroupBox(QStringLiteral("First"), &window);
-    auto* second = new QGroupBox(QStringLiteral("Second"), &window);
-    new QLabel(QStringLiteral("in the second"), second);
+    QWidget* holder =
+        container == QLatin1String("frame") ? new QGroupBox(&window) : new QWidget(&window);
+    holder->setGeometry(0, 0, 400, 200);
+    const auto make = [&](const QString& text) -> QWidget* {
+        if (held == QLatin1String("link")) {
+            return new platform::LinkLabel(text, holder);
+        }
+        auto* page = new QGroupBox(text, holder);
+        new QLabel(QStringLiteral("on ") + text, page);
+        return page;
+    };
+    QWidget* first = make(QStringLiteral("First"));
+    QWidget* second = make(QStringLiteral("Second"));
     first->setGeometry(10, 10, 150, 100);
-    second->setGeometry(layout == QLatin1String("apart") ? QRect(200, 10, 150, 100)
-                                                         : QRect(10, 10, 150, 100));
-    if (layout == QLatin1String("overlapped")) {
-        second->setGeometry(10, 10, 150, 120);
-        auto* over = new QLabel(QStringLiteral("over"), &window);
-        over->setGeometry(second->geometry().adjusted(20, 20, -20, -20));
-    }
-    platform::bringToFront(first);
+    second->setGeometry(10, 10, 150, 100);
+    second->hide();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QAccessibleInterface* behind = QAccessible::queryAccessibleInterface(second);
-    QCOMPARE(bool(behind->state().invisible), secondHidden);
-    QCOMPARE(bool(behind->state().offscreen), secondHidden);
-    QCOMPARE(behind->childCount(), secondHidden ? 0 : 1);
-    QCOMPARE(behind->rect().isEmpty(), secondHidden);
-    QCOMPARE(platform::isCoveredPage(second), secondHidden);
-    QVERIFY(!platform::isCoveredPage(first));
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(holder);
+    QAccessibleInterface* firstNode = QAccessible::queryAccessibleInterface(first);
+    QAccessibleInterface* secondNode = QAccessible::queryAccessibleInterface(second);
+    QCOMPARE(node->childCount(), 1);
+    QCOMPARE(node->child(0), firstNode);
+    QCOMPARE(node->indexOfChild(firstNode), 0);
+    QCOMPARE(node->indexOfChild(secondNode), -1);
+    QVERIFY(secondNode->state().invisible);
 
-    // Brought to the front, it is all there again, through the interface already handed out.
-    platform::bringToFront(second);
-    QVERIFY(!behind->state().invisible);
-    QCOMPARE(behind->childCount(), 1);
-    QCOMPARE(behind->child(0)->text(QAccessible::Name), QStringLiteral("in the second"));
-    QCOMPARE(bool(QAccessible::queryAccessibleInterface(first)->state().invisible),
-             layout == QLatin1String("stacked"));
+    // Shown instead of the other, it is all there, through the interface already handed out.
+    second->show();
+    first->hide();
+    QCOMPARE(node->childCount(), 1);
+    QCOMPARE(node->child(0), secondNode);
+    QCOMPARE(node->indexOfChild(secondNode), 0);
+    QCOMPARE(node->indexOfChild(firstNode), -1);
+    QVERIFY(!secondNode->state().invisible);
+    QCOMPARE(secondNode->text(QAccessible::Name), QStringLiteral("Second"));
+    if (held == QLatin1String("page")) {
+        QCOMPARE(secondNode->childCount(), 1);
+        QCOMPARE(secondNode->child(0)->text(QAccessible::Name), QStringLiteral("on Second"));
+    }
 }
 
 void TestAccessibleInterfaces::windows_data()

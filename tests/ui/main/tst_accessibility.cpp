@@ -1,5 +1,4 @@
 #include "platform/accessibility/AccessibleInterfaces.h"
-#include "platform/controls/Stacking.h"
 #include "platform/values/Text.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/Recorders.h"
@@ -76,16 +75,6 @@ QByteArray describe(QAccessibleInterface* node)
     return described.toUtf8();
 }
 
-bool insideCoveredPage(const QWidget* widget)
-{
-    for (; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
-        if (platform::isCoveredPage(widget)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 QString publisherHome()
 {
     return QStringLiteral("http://") + platform::fromUtf8(web::PublisherSiteHost);
@@ -112,8 +101,8 @@ private slots:
     void controlsAreNamed();
     void everyControlTakingTheFocusIsReachedAndNamed_data();
     void everyControlTakingTheFocusIsReachedAndNamed();
-    void coveredPagesAreNotExposed_data();
-    void coveredPagesAreNotExposed();
+    void hiddenPagesAreNotExposed_data();
+    void hiddenPagesAreNotExposed();
     void pageChangesReachTheSameInterfaces_data();
     void pageChangesReachTheSameInterfaces();
     void pressingALinkFollowsIt_data();
@@ -329,8 +318,7 @@ void TestAccessibility::everyControlTakingTheFocusIsReachedAndNamed()
     int focusable = 0;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->window() != window || !widget->isEnabled() ||
-            (widget->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !widget->isVisible() ||
-            insideCoveredPage(widget)) {
+            (widget->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !widget->isVisible()) {
             continue;
         }
         ++focusable;
@@ -352,10 +340,10 @@ void TestAccessibility::everyControlTakingTheFocusIsReachedAndNamed()
     }
 }
 
-void TestAccessibility::coveredPagesAreNotExposed_data()
+void TestAccessibility::hiddenPagesAreNotExposed_data()
 {
     QTest::addColumn<QString>("state");
-    QTest::addColumn<QString>("covered");
+    QTest::addColumn<QString>("hidden");
     QTest::addColumn<QString>("inFront");
 
     QTest::newRow("full name: result page") << "full name"
@@ -384,39 +372,34 @@ void TestAccessibility::coveredPagesAreNotExposed_data()
                                             << "lblFullBrand";
 }
 
-void TestAccessibility::coveredPagesAreNotExposed()
+void TestAccessibility::hiddenPagesAreNotExposed()
 {
     QFETCH(QString, state);
-    QFETCH(QString, covered);
+    QFETCH(QString, hidden);
     QFETCH(QString, inFront);
 
     QWidget* window = enter(state);
-    QWidget* behind = control(qPrintable(covered));
+    QWidget* behind = control(qPrintable(hidden));
     QWidget* front = control(qPrintable(inFront));
-    // Pages change by being brought to the front; none is hidden.
-    QVERIFY(behind->isVisible());
-    QVERIFY(!platform::isUncovered(behind));
-    QVERIFY(platform::isUncovered(front));
+    QVERIFY(behind->isHidden());
+    QVERIFY(front->isVisible());
 
+    // Neither the page nor anything on it is reached from the window.
     const QList<QAccessibleInterface*> reached = reachable(window);
     for (QAccessibleInterface* node : reached) {
         auto* widget = qobject_cast<QWidget*>(node->object());
-        QVERIFY2(widget == behind || !behind->isAncestorOf(widget), describe(node).constData());
+        QVERIFY2(widget != behind && !behind->isAncestorOf(widget), describe(node).constData());
     }
-    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(behind);
-    QVERIFY(page->state().invisible);
-    QVERIFY(page->state().offscreen);
-    // Tab passes over it, so it is nothing a screen reader could land on either.
-    QVERIFY(!page->state().focusable);
-    QCOMPARE(page->childCount(), 0);
-    QVERIFY(page->rect().isEmpty());
-    QVERIFY(page->actionInterface() == nullptr || page->actionInterface()->actionNames().isEmpty());
+    QVERIFY(QAccessible::queryAccessibleInterface(behind)->state().invisible);
 
     QAccessibleInterface* frontPage = reachedFor(reached, front);
     QVERIFY(frontPage != nullptr);
     QVERIFY(!frontPage->state().invisible);
-    QCOMPARE(frontPage->childCount(),
-             front->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
+    qsizetype shownChildren = 0;
+    for (const QWidget* held : front->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        shownChildren += held->isHidden() ? 0 : 1;
+    }
+    QCOMPARE(frontPage->childCount(), shownChildren);
 
     // A screen reader exploring the screen by position finds the page in front.
     QAccessibleInterface* atCentre = deepestAt(QAccessible::queryAccessibleInterface(window),
@@ -466,7 +449,8 @@ void TestAccessibility::pageChangesReachTheSameInterfaces()
     QVERIFY(toFront->state().invisible);
     QVERIFY(!toBack->state().invisible);
     const QList<QAccessibleInterface*> before = reachable(window);
-    QVERIFY(reachedFor(before, toFront->object()) != nullptr);
+    QVERIFY(reachedFor(before, toFront->object()) == nullptr);
+    QVERIFY(reachedFor(before, toBack->object()) != nullptr);
 
     if (change == QLatin1String("proceed")) {
         fixture_.control<QLineEdit>("txtNameFirst")->setText(QStringLiteral("Emma"));
@@ -487,12 +471,12 @@ void TestAccessibility::pageChangesReachTheSameInterfaces()
     QVERIFY(!toFront->state().offscreen);
     QVERIFY(!toFront->rect().isEmpty());
     QVERIFY(toBack->state().invisible);
-    QVERIFY(toBack->state().offscreen);
-    QCOMPARE(toBack->childCount(), 0);
-    // What the page in front holds is reached now, and nothing of the page behind.
+    // What the page in front holds is reached now, and nothing of the page that went.
     const QList<QAccessibleInterface*> after = reachable(window);
+    QVERIFY(reachedFor(after, toFront->object()) == toFront);
+    QVERIFY(reachedFor(after, toBack->object()) == nullptr);
     for (QWidget* held : control(qPrintable(shown))->findChildren<QWidget*>()) {
-        if (platform::isUncovered(held)) {
+        if (held->isVisible()) {
             QVERIFY2(reachedFor(after, held) != nullptr, qPrintable(held->objectName()));
         }
     }
