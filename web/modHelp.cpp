@@ -3,8 +3,8 @@
 #include "platform/services/Services.h"
 #include "platform/values/EncodedAddress.h"
 #include "platform/values/SingleByteCodePage.h"
-#include "platform/values/Text.h"
 #include "web/Hosts.h"
+#include "web/PageAddress.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -20,7 +20,7 @@ constexpr QLatin1StringView NoOpenerMessage(
 
 void openPage(std::string_view host, std::string_view path)
 {
-    OpenPageUrl(QStringLiteral("http://") + platform::fromUtf8(host) + platform::fromUtf8(path));
+    OpenPageUrl(web::pageAddress(host, path));
 }
 
 // The program's windows in the order the toolkit lists them. Pop-ups and tool tips are parts of

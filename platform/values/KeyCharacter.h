@@ -12,4 +12,10 @@ namespace platform {
 // combinations, function keys) give no code. Printable keys give their text's first UTF-16 unit.
 std::optional<int> characterCode(const QKeyEvent& event);
 
+// The codes the forms' key handlers look for.
+namespace CharacterCode {
+inline constexpr int Backspace = 8;
+inline constexpr int Blank = 32;
+} // namespace CharacterCode
+
 } // namespace platform

@@ -9,12 +9,13 @@
 #include "platform/values/ApplicationTitle.h"
 #include "platform/values/DesignPalette.h"
 #include "platform/values/FitText.h"
-#include "platform/values/Fonts.h"
+#include "platform/values/KeyCharacter.h"
 #include "platform/values/Text.h"
 #include "platform/values/Twips.h"
 #include "platform/windows/DestroyedOutside.h"
 #include "platform/windows/WindowPlacement.h"
 #include "resources/ProgramIcon.h"
+#include "ui/design/FormControls.h"
 #include "ui/exit/modTellAFriend.h"
 #include "web/Hosts.h"
 #include "web/modHelp.h"
@@ -35,13 +36,15 @@
 
 namespace {
 
+using design::face;
+using design::makeLabel;
+using design::setTextColour;
+using design::TextPoints;
 using platform::twipsRect;
-using platform::verdana;
 
 constexpr int ClientWidth = 11115;
 constexpr int ClientHeight = 4725;
 constexpr int IconPixels = 32;
-constexpr int CodeBlank = 32;
 
 // The colours the screen was drawn with, given as blue-green-red values.
 QColor fromBgr(unsigned value)
@@ -49,8 +52,7 @@ QColor fromBgr(unsigned value)
     return {static_cast<int>(value & 0xFFU), static_cast<int>((value >> 8) & 0xFFU),
             static_cast<int>((value >> 16) & 0xFFU)};
 }
-const QColor LinkBlue = fromBgr(0x00C00000U);
-const QColor DarkBlue = fromBgr(0x00800000U);
+const QColor CheckBoxBlue = fromBgr(0x00C00000U);
 const QColor Yellow = fromBgr(0x0000FFFFU);
 
 // A support message: its text pieces with the forum's site name between each two of them.
@@ -80,27 +82,6 @@ constexpr std::string_view CatalogueParagraph =
     "the same care as the one you have just used. Browse the whole catalogue, download whatever "
     "catches your eye and give it a try today. If a program brings you a smile or a useful "
     "insight, please share it with your friends and family, so that they can enjoy it too.";
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
-}
-
-QLabel* makeLabel(QWidget* container, const char* name, const QString& caption, QRect rect,
-                  const QFont& font)
-{
-    auto* label = new QLabel(caption, container);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(font);
-    return label;
-}
 
 // A prompted field of the refer-a-friend panel: it starts out showing its prompt, which also
 // names it for assistive technology.
@@ -132,13 +113,11 @@ void restorePrompt(QLineEdit* box, QLatin1StringView prompt)
 
 QGroupBox* makeFrame(QWidget* form, const char* name, const QString& caption, QRect rect)
 {
-    auto* frame = new QGroupBox(caption, form);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(rect);
-    frame->setFont(verdana(9.75, true));
+    auto* frame = design::place(new QGroupBox(caption, form), name, rect);
+    frame->setFont(face(9.75, true));
     // The style sheet paints it; the palette tells the same to whatever asks, like the focus ring.
     QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, DarkBlue);
+    palette.setColor(QPalette::Window, design::DarkBlue);
     frame->setPalette(palette);
     return frame;
 }
@@ -152,7 +131,7 @@ frmNagScreen2::frmNagScreen2(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowIcon(resources::programIcon());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(platform::twipsToPixels(ClientWidth), platform::twipsToPixels(ClientHeight));
-    setFont(verdana(8.25));
+    setFont(face());
     setAutoFillBackground(true);
     // Once open it stays above the user's other windows, but it never takes the keyboard away
     // from where the user is typing.
@@ -183,9 +162,11 @@ void frmNagScreen2::createControls()
 {
     // Dark blue frames with their white captions on the border.
     setStyleSheet(QStringLiteral(
-        "QGroupBox { background-color: #000080; border: 1px solid #000080; margin-top: 0.8em; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: white; "
-        "background-color: #000080; }"));
+                      "QGroupBox { background-color: %1; border: 1px solid %1; margin-top: 0.8em; }"
+                      "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; "
+                      "color: white; "
+                      "background-color: %1; }")
+                      .arg(design::DarkBlue.name()));
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -197,12 +178,9 @@ void frmNagScreen2::createControls()
     platform::shrinkFontToFit(Label1);
 
     Label2 = makeLabel(this, "Label2", SupportMessage(1), twipsRect(120, 840, 6975, 1095),
-                       verdana(9.75, true));
+                       face(9.75, true));
     Label2->setWordWrap(true);
-    QPalette white = Label2->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Label2->setPalette(white);
-    Label2->setAutoFillBackground(true);
+    design::fillBackground(Label2, Qt::white);
 
     Check1 = new QCheckBox(QStringLiteral("Click Here To Visit ") +
                                platform::fromUtf8(web::PublisherSiteWwwDisplayName) +
@@ -210,51 +188,39 @@ void frmNagScreen2::createControls()
                            this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(twipsRect(30, 2040, 7185, 555));
-    Check1->setFont(verdana(14.25));
+    Check1->setFont(face(14.25));
     Check1->setCursor(Qt::PointingHandCursor);
-    setTextColour(Check1, LinkBlue);
+    setTextColour(Check1, CheckBoxBlue);
     platform::shrinkFontToFit(Check1);
 
     cmdClose = new QPushButton(QStringLiteral("E&xit"), this);
     new platform::EnterPressesButton(cmdClose);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(twipsRect(6000, 2760, 1245, 375));
-    cmdClose->setFont(verdana(8.25));
+    cmdClose->setFont(face());
 
     Frame2 = makeFrame(this, "Frame2", QStringLiteral("Refer A Friend"),
                        twipsRect(120, 3240, 7065, 1455));
     Frame6 = makeFrame(this, "Frame6", QStringLiteral("Download Quorel Softwares"),
                        twipsRect(7320, 120, 3735, 4575));
 
-    Label3 = makeLabel(Frame6, "Label3", CataloguePromotion(), twipsRect(120, 360, 3495, 3855),
-                       verdana(9));
+    Label3 =
+        makeLabel(Frame6, "Label3", CataloguePromotion(), twipsRect(120, 360, 3495, 3855), face(9));
     Label3->setWordWrap(true);
     setTextColour(Label3, Qt::white);
     platform::shrinkWrappedFontToFit(Label3);
 
-    lblGoToHome =
-        new platform::LinkLabel(QStringLiteral("Click Here To Visit Quorel Softwares"), Frame6);
-    lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
-    lblGoToHome->setGeometry(twipsRect(75, 4250, 3585, 210));
-    QFont linkFont = verdana(9, true);
-    linkFont.setUnderline(true);
-    lblGoToHome->setFont(linkFont);
-    setTextColour(lblGoToHome, Yellow);
+    lblGoToHome = design::makeLink(Frame6, "lblGoToHome",
+                                   QStringLiteral("Click Here To Visit Quorel Softwares"),
+                                   twipsRect(75, 4250, 3585, 210), face(9, true), Yellow);
     platform::shrinkFontToFit(lblGoToHome);
 
     createReferAFriendPanel();
 
     // The button holds the focus when the screen first shows; the check box comes next, then the
-    // refer-a-friend panel.
-    QWidget::setTabOrder(cmdClose, Check1);
-    QWidget::setTabOrder(Check1, txtName);
-    QWidget::setTabOrder(txtName, cmdSubmit);
-    QWidget::setTabOrder(cmdSubmit, txtEmail);
-    QWidget::setTabOrder(txtEmail, txtFriendEmail);
-    QWidget::setTabOrder(txtFriendEmail, txtFriendName);
-    QWidget::setTabOrder(txtFriendName, txtMessage);
-    // The link comes after the controls.
-    QWidget::setTabOrder(txtMessage, lblGoToHome);
+    // refer-a-friend panel. The link comes after the controls.
+    design::chainTabOrder({cmdClose, Check1, txtName, cmdSubmit, txtEmail, txtFriendEmail,
+                           txtFriendName, txtMessage, lblGoToHome});
 
     connect(Check1, &QCheckBox::stateChanged, this, &frmNagScreen2::Check1_Click);
     connect(lblGoToHome, &platform::LinkLabel::clicked, this, &frmNagScreen2::lblGoToHome_Click);
@@ -270,7 +236,7 @@ void frmNagScreen2::createReferAFriendPanel()
     new platform::EnterPressesButton(cmdSubmit);
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     cmdSubmit->setGeometry(twipsRect(1920, 1080, 3375, 285));
-    cmdSubmit->setFont(verdana(8.25, true));
+    cmdSubmit->setFont(face(TextPoints, true));
     cmdSubmit->setAccessibleName(QStringLiteral("Refer A Friend Now"));
     txtEmail = makePromptedField(Frame2, "txtEmail", EmailPrompt, twipsRect(3600, 360, 3375, 285));
     txtFriendEmail = makePromptedField(Frame2, "txtFriendEmail", FriendEmailPrompt,
@@ -284,7 +250,7 @@ void frmNagScreen2::createReferAFriendPanel()
     txtMessage = new QPlainTextEdit(Frame2);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
     txtMessage->setGeometry(twipsRect(4800, 3600, 1815, 495));
-    txtMessage->setFont(verdana(8.25));
+    txtMessage->setFont(face());
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
     txtMessage->setAccessibleName(MessagePrompt);
@@ -325,7 +291,7 @@ void frmNagScreen2::Form_Load()
     // generator never gives, still picks the last one.
     const float index = std::floor(random.nextFraction() * 4.0F);
     Label2->setText(SupportMessage(index >= 0.0F && index < 4.0F ? static_cast<int>(index) : 3));
-    Label2->setFont(verdana(9.75, true));
+    Label2->setFont(face(9.75, true));
     platform::shrinkWrappedFontToFit(Label2);
     cmdClose->setFocus(Qt::OtherFocusReason);
 }
@@ -477,7 +443,7 @@ void frmNagScreen2::txtFriendEmail_KeyPress(int& keyAscii)
 void frmNagScreen2::refuseBlank(int& keyAscii, QLineEdit* box)
 {
     // Only typed blanks are caught; a pasted address keeps whatever it holds.
-    if (keyAscii != CodeBlank) {
+    if (keyAscii != platform::CharacterCode::Blank) {
         return;
     }
     platform::MsgBox(QStringLiteral("Email Address Cannot Contain Space"),

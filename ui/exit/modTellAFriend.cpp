@@ -3,6 +3,7 @@
 #include "platform/services/Services.h"
 #include "platform/values/Text.h"
 #include "web/Hosts.h"
+#include "web/PageAddress.h"
 #include "web/modHelp.h"
 
 #include <QUrl>
@@ -46,13 +47,12 @@ QString queryValue(const QString& value)
 
 QString ReferAFriendPageAddress()
 {
-    return QStringLiteral("http://") + platform::fromUtf8(web::PublisherSiteWwwHost) +
-           QStringLiteral("/orvq-refer-a-friend.php");
+    return web::pageAddress(web::PublisherSiteWwwHost, "/orvq-refer-a-friend.php");
 }
 
 QString ProductSiteAddress()
 {
-    return QStringLiteral("http://") + platform::fromUtf8(web::ProductSiteHost) + QLatin1Char('/');
+    return web::pageAddress(web::ProductSiteHost, "/");
 }
 
 void SendReferral()

@@ -5,12 +5,13 @@
 #include "platform/values/ApplicationTitle.h"
 #include "platform/values/DesignPalette.h"
 #include "platform/values/FitText.h"
-#include "platform/values/Fonts.h"
 #include "platform/values/Text.h"
 #include "platform/values/Twips.h"
 #include "platform/windows/WindowPlacement.h"
 #include "resources/ProgramIcon.h"
+#include "ui/design/FormControls.h"
 #include "web/Hosts.h"
+#include "web/PageAddress.h"
 #include "web/modHelp.h"
 
 #include <QFrame>
@@ -19,50 +20,33 @@
 
 namespace {
 
-using platform::verdana;
+using design::face;
+using design::makeLabel;
+using design::TextPoints;
 
 constexpr int BoxWidth = 6000;
 constexpr int BoxHeight = 3480;
 constexpr int IconPixels = 32;
 
-void setColours(QLabel* label, const QColor& text, const QColor& background = QColor())
+// Labels in the box wrap their text.
+QLabel* makeWrappedLabel(QWidget* box, const char* name, const QString& caption, QRect rect)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, text);
-    if (background.isValid()) {
-        palette.setColor(QPalette::Window, background);
-        label->setAutoFillBackground(true);
-    }
-    label->setPalette(palette);
-}
-
-QLabel* makeLabel(QWidget* box, const char* name, const QString& caption, QRect rect)
-{
-    auto* label = new QLabel(caption, box);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label = makeLabel(box, name, caption, rect);
     label->setWordWrap(true);
     return label;
 }
 
 platform::LinkLabel* makeLink(QWidget* box, const char* name, const QString& caption, QRect rect)
 {
-    auto* link = new platform::LinkLabel(caption, box);
-    link->setObjectName(QString::fromLatin1(name));
-    link->setGeometry(rect);
+    platform::LinkLabel* link =
+        design::makeLink(box, name, caption, rect, face(), design::LinkBlue);
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont font = verdana(8.25);
-    font.setUnderline(true);
-    link->setFont(font);
-    setColours(link, QColor(0, 0, 255));
     return link;
 }
 
 QString publisherAddressForDisplay()
 {
-    return (QStringLiteral("http://") + platform::fromUtf8(web::PublisherSiteWwwHost)).toLower();
+    return web::pageAddress(web::PublisherSiteWwwHost).toLower();
 }
 
 } // namespace
@@ -72,7 +56,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(platform::fromUtf8(platform::WindowCaption));
     setModal(true);
-    setFont(verdana(8.25));
+    setFont(face());
     setFixedSize(platform::twipsToPixels(BoxWidth), platform::twipsToPixels(BoxHeight));
     createControls();
     platform::applyDesignPalette(this);
@@ -90,33 +74,37 @@ void frmAbout::createControls()
     picIcon->setGeometry(platform::twipsToPixels(120), platform::twipsToPixels(120), IconPixels,
                          IconPixels);
 
-    Label2 = makeLabel(this, "Label2", platform::fromUtf8(platform::WindowCaption),
-                       twipsRect(750, 120, 4725, 270));
-    Label2->setFont(verdana(12, true));
-    setColours(Label2, QColor(0, 0, 128), QColor(255, 192, 192));
+    Label2 = makeWrappedLabel(this, "Label2", platform::fromUtf8(platform::WindowCaption),
+                              twipsRect(750, 120, 4725, 270));
+    Label2->setFont(face(12, true));
+    design::setTextColour(Label2, design::DarkBlue);
+    design::fillBackground(Label2, QColor(255, 192, 192));
     Label2->setWordWrap(false);
     platform::shrinkFontToFit(Label2);
 
-    Label1 = makeLabel(this, "Label1",
-                       QStringLiteral("Tarvo Viziv Ezezu Ruvera Dezaze sharpens the energy "
-                                      "reflected by your full name. It shows what you truly want "
-                                      "in life. It shows your desires and potentials. Copyright "
-                                      "(C) 2026 Velmora Forum. All rights reserved."),
-                       twipsRect(750, 390, 5145, 855));
-    setColours(Label1, Qt::black, QColor(255, 255, 128));
+    Label1 =
+        makeWrappedLabel(this, "Label1",
+                         QStringLiteral("Tarvo Viziv Ezezu Ruvera Dezaze sharpens the energy "
+                                        "reflected by your full name. It shows what you truly want "
+                                        "in life. It shows your desires and potentials. Copyright "
+                                        "(C) 2026 Velmora Forum. All rights reserved."),
+                         twipsRect(750, 390, 5145, 855));
+    design::setTextColour(Label1, Qt::black);
+    design::fillBackground(Label1, QColor(255, 255, 128));
 
     lblHomePage = makeLink(this, "lblHomePage",
                            QStringLiteral("Click here to visit ") + publisherAddressForDisplay(),
                            twipsRect(1845, 1245, 4050, 195));
     platform::shrinkFontToFit(lblHomePage);
 
-    Label3 = makeLabel(this, "Label3",
-                       QStringLiteral("Home Business Opportunity. Start your own Internet "
-                                      "business and make money online. Get this software fully "
-                                      "branded for your website."),
-                       twipsRect(90, 1800, 5805, 675));
-    Label3->setFont(verdana(8.25, true));
-    setColours(Label3, QColor(255, 128, 0));
+    Label3 =
+        makeWrappedLabel(this, "Label3",
+                         QStringLiteral("Home Business Opportunity. Start your own Internet "
+                                        "business and make money online. Get this software fully "
+                                        "branded for your website."),
+                         twipsRect(90, 1800, 5805, 675));
+    Label3->setFont(face(TextPoints, true));
+    design::setTextColour(Label3, QColor(255, 128, 0));
 
     lblCobrand = makeLink(this, "lblCobrand", QStringLiteral("Click here for more details"),
                           twipsRect(3600, 2475, 2295, 195));
@@ -130,15 +118,14 @@ void frmAbout::createControls()
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setFont(verdana(8.25, true));
+    cmdOK->setFont(face(TextPoints, true));
     cmdOK->setGeometry(twipsRect(4635, 3000, 1260, 345));
     // Enter presses it as the default button; Escape closes the box as its cancel button would.
     cmdOK->setDefault(true);
     cmdOK->setFocus();
 
     // The links come after the button.
-    QWidget::setTabOrder(cmdOK, lblHomePage);
-    QWidget::setTabOrder(lblHomePage, lblCobrand);
+    design::chainTabOrder({cmdOK, lblHomePage, lblCobrand});
 
     connect(lblHomePage, &platform::LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
     connect(lblCobrand, &platform::LinkLabel::clicked, this, &frmAbout::lblCobrand_Click);

@@ -14,10 +14,12 @@
 #include "platform/values/ApplicationTitle.h"
 #include "platform/values/DesignPalette.h"
 #include "platform/values/Fonts.h"
+#include "platform/values/KeyCharacter.h"
 #include "platform/values/Text.h"
 #include "platform/values/Twips.h"
 #include "platform/windows/DestroyedOutside.h"
 #include "platform/windows/WindowPlacement.h"
+#include "ui/design/FormControls.h"
 #include "ui/exit/frmNagScreen2.h"
 #include "ui/main/frmAbout.h"
 #include "web/Hosts.h"
@@ -40,45 +42,23 @@
 
 namespace {
 
+using design::face;
+using design::makeLabel;
+using design::TextPoints;
 using platform::makeTextBox;
-using platform::verdana;
 
 constexpr int FullNameEntry = 0;
-constexpr int CodeBackspace = 8;
-
-void paintWhite(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 // Frames are white inside their border.
 QGroupBox* makeFrame(QWidget* container, const char* name, const QString& caption, QRect rect)
 {
-    auto* frame = new platform::WhiteFrame(caption, container);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(rect);
-    return frame;
-}
-
-// Fonts are set on every control, not left to come from the frame around it.
-QLabel* makeLabel(QWidget* container, const QString& name, const QString& caption)
-{
-    auto* label = new QLabel(caption, container);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(verdana(8.25));
-    return label;
+    return design::place(new platform::WhiteFrame(caption, container), name, rect);
 }
 
 QPushButton* makeButton(QWidget* container, const char* name, const QString& caption, QRect rect)
 {
-    auto* button = new QPushButton(caption, container);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(rect);
-    button->setFont(verdana(8.25, true));
+    auto* button = design::place(new QPushButton(caption, container), name, rect);
+    button->setFont(face(TextPoints, true));
     button->setAutoDefault(false);
     new platform::EnterPressesButton(button);
     return button;
@@ -87,25 +67,18 @@ QPushButton* makeButton(QWidget* container, const char* name, const QString& cap
 bool isAcceptedNameKey(int keyAscii)
 {
     return (keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z') ||
-           keyAscii == CodeBackspace;
+           keyAscii == platform::CharacterCode::Backspace;
 }
 
 // Blue, underlined, bold and centred on white, with the hand pointer.
 platform::LinkLabel* makeBannerLink(QWidget* container, const char* name, const QString& caption,
                                     QRect rect)
 {
-    auto* link = new platform::LinkLabel(caption, container);
-    link->setObjectName(QString::fromLatin1(name));
-    link->setGeometry(rect);
+    platform::LinkLabel* link =
+        design::makeLink(container, name, caption, rect, face(TextPoints, true), design::LinkBlue);
     link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     link->setWordWrap(true);
-    QFont font = verdana(8.25, true);
-    font.setUnderline(true);
-    link->setFont(font);
-    QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    link->setPalette(palette);
-    paintWhite(link);
+    design::fillBackground(link, Qt::white);
     return link;
 }
 
@@ -135,7 +108,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(platform::fromUtf8(platform::WindowCaption));
-    setFont(verdana(8.25));
+    setFont(face());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     createControls();
@@ -162,47 +135,47 @@ void frmMain::createControls()
     workingArea_ = new QWidget(this);
     workingArea_->setObjectName(QStringLiteral("workingArea"));
     workingArea_->setFixedSize(platform::twipsToPixels(5550), platform::twipsToPixels(5820));
-    paintWhite(workingArea_);
+    design::fillBackground(workingArea_, Qt::white);
     setCentralWidget(workingArea_);
 
     fraMain = makeFrame(workingArea_, "fraMain", QString(), twipsRect(25, 480, 5500, 4335));
     fraResult = makeFrame(workingArea_, "fraResult", platform::fromUtf8(platform::ApplicationTitle),
                           twipsRect(25, 480, 5500, 4335));
-    fraResult->setFont(verdana(9, true));
+    fraResult->setFont(face(9, true));
     fraFullBrand =
         makeFrame(workingArea_, "fraFullBrand", QString(), twipsRect(23, 4815, 5500, 1000));
 
     // Entry page.
     lblLabel[0] =
-        makeLabel(fraMain, QStringLiteral("lblLabel_0"),
+        makeLabel(fraMain, "lblLabel_0",
                   QStringLiteral("Do you know what you truly want in life? Or are you still "
                                  "confused? Know more about your desires and potentials "
                                  "with Tarvo Viziv Ezezu Ruvera Dezaze."));
     lblLabel[0]->setGeometry(twipsRect(435, 360, 4680, 855));
     lblLabel[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblLabel[0]->setWordWrap(true);
-    lblLabel[0]->setFont(verdana(8.25, true));
+    lblLabel[0]->setFont(face(TextPoints, true));
 
     fraName =
         makeFrame(fraMain, "fraName", QStringLiteral("Name"), twipsRect(975, 1560, 3600, 1800));
-    fraName->setFont(verdana(8.25, true));
+    fraName->setFont(face(TextPoints, true));
 
     cboName = new platform::LazyListComboBox(fraName);
     cboName->setObjectName(QStringLiteral("cboName"));
-    cboName->setFont(verdana(9.75));
+    cboName->setFont(face(9.75));
     cboName->move(platform::twipsToPixels(120), platform::twipsToPixels(360));
     cboName->setFixedWidth(platform::twipsToPixels(3375));
 
     fraFullName = makeFrame(fraName, "fraFullName", QString(), twipsRect(120, 855, 3375, 800));
     fraNickName = makeFrame(fraName, "fraNickName", QString(), twipsRect(120, 855, 3375, 800));
     for (QGroupBox* inner : {fraFullName, fraNickName}) {
-        inner->setFont(verdana(8.25));
+        inner->setFont(face());
     }
 
-    lblLabel[3] = makeLabel(fraFullName, QStringLiteral("lblLabel_3"), QStringLiteral("First"));
+    lblLabel[3] = makeLabel(fraFullName, "lblLabel_3", QStringLiteral("First"));
     lblLabel[3]->move(platform::twipsToPixels(120), platform::twipsToPixels(120));
     lblLabel[3]->adjustSize();
-    lblLabel[5] = makeLabel(fraFullName, QStringLiteral("lblLabel_5"), QStringLiteral("Last"));
+    lblLabel[5] = makeLabel(fraFullName, "lblLabel_5", QStringLiteral("Last"));
     lblLabel[5]->move(platform::twipsToPixels(1755), platform::twipsToPixels(120));
     lblLabel[5]->adjustSize();
 
@@ -222,26 +195,24 @@ void frmMain::createControls()
     cmdBack = makeButton(fraResult, "cmdBack", QStringLiteral("&Do It Once Again"),
                          twipsRect(975, 3720, 3600, 375));
 
-    lblResult[0] = makeLabel(fraResult, QStringLiteral("lblResult_0"), QString());
+    lblResult[0] = makeLabel(fraResult, "lblResult_0", QString());
     lblResult[0]->setGeometry(twipsRect(270, 360, 4995, 795));
     lblResult[0]->setWordWrap(true);
     lblResult[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblResult[0]->setFont(verdana(8.25, true));
+    lblResult[0]->setFont(face(TextPoints, true));
 
-    lblResult[1] = makeLabel(fraResult, QStringLiteral("lblResult_1"), QString());
+    lblResult[1] = makeLabel(fraResult, "lblResult_1", QString());
     // Sized to its heading by ShowResult. Left without a size, showing the window would size the
     // empty label first, loading its large font long before any heading needs it.
     lblResult[1]->setGeometry(platform::twipsToPixels(240), platform::twipsToPixels(1320), 0, 0);
-    lblResult[1]->setFont(verdana(12, true));
-    QPalette headingPalette = lblResult[1]->palette();
-    headingPalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    lblResult[1]->setPalette(headingPalette);
+    lblResult[1]->setFont(face(12, true));
+    design::setTextColour(lblResult[1], design::DarkBlue);
 
-    lblResult[2] = makeLabel(fraResult, QStringLiteral("lblResult_2"), QString());
+    lblResult[2] = makeLabel(fraResult, "lblResult_2", QString());
     lblResult[2]->setGeometry(twipsRect(240, 1665, 5000, 1800));
     lblResult[2]->setWordWrap(true);
     lblResult[2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblResult[2]->setFont(verdana(8.25));
+    lblResult[2]->setFont(face());
 
     new platform::KeyPressFilter(txtNameFirst,
                                  [this](int& keyAscii) { txtNameFirst_KeyPress(keyAscii); });
@@ -257,15 +228,9 @@ void frmMain::createControls()
 
 void frmMain::setTabOrder()
 {
-    QWidget::setTabOrder(txtNameFirst, txtNameLast);
-    QWidget::setTabOrder(txtNameLast, cmdProceed);
-    QWidget::setTabOrder(cmdProceed, txtNickName);
-    QWidget::setTabOrder(txtNickName, cmdBack);
-    QWidget::setTabOrder(cmdBack, cboName);
     // The links come after the controls; only the promotion label in front is reached.
-    QWidget::setTabOrder(cboName, Label14);
-    QWidget::setTabOrder(Label14, lblCobrand);
-    QWidget::setTabOrder(lblCobrand, lblFullBrand);
+    design::chainTabOrder({txtNameFirst, txtNameLast, cmdProceed, txtNickName, cmdBack, cboName,
+                           Label14, lblCobrand, lblFullBrand});
 }
 
 void frmMain::Form_Load()
