@@ -1,5 +1,7 @@
 #include "platform/accessibility/AccessibleContainer.h"
 
+#include <QWidget>
+
 namespace platform {
 
 AccessibleContainer::AccessibleContainer(QWidget* widget, QAccessible::Role role)

@@ -71,13 +71,25 @@ TextBox::Look TextBox::look() const
 {
     // Styles that draw the box differently under the mouse ask for hover events.
     const bool hover = testAttribute(Qt::WA_Hover) && underMouse();
-    return {size(),       palette().cacheKey(), alignment(),      echoMode(),  hasFrame(),
-            isReadOnly(), hasFocus(),           isActiveWindow(), isEnabled(), hover};
+    return {size(),        devicePixelRatio(), palette().cacheKey(), alignment(),
+            textMargins(), cursorMoveStyle(),  echoMode(),           hasFrame(),
+            isReadOnly(),  hasFocus(),         isActiveWindow(),     isEnabled(),
+            hover};
 }
 
 bool TextBox::isLong() const
 {
     return text().size() >= LongText;
+}
+
+TextBox::Phase TextBox::phaseNow() const
+{
+    return blinks_ % 2 == 0 ? Phase::Even : Phase::Odd;
+}
+
+TextBox::Picture& TextBox::phasePicture(Phase phase)
+{
+    return phases_.at(phase == Phase::Even ? 0 : 1);
 }
 
 void TextBox::textChanges()
@@ -98,14 +110,19 @@ void TextBox::textChanges()
 
 void TextBox::forget()
 {
-    phases_ = {};
-    phaseWithoutCursor_ = -1;
-    unfocused_ = QPixmap();
+    forgetPhases();
+    unfocused_ = {};
 }
 
-bool TextBox::event(QEvent* event)
+void TextBox::forgetPhases()
 {
-    switch (event->type()) {
+    phases_ = {};
+    phaseWithoutCursor_.reset();
+}
+
+bool TextBox::keepsPictures(QEvent::Type type)
+{
+    switch (type) {
     case QEvent::Paint:
     case QEvent::Timer:
     case QEvent::UpdateRequest:
@@ -122,8 +139,16 @@ bool TextBox::event(QEvent* event)
     case QEvent::ToolTip:
     case QEvent::MetaCall:
     case QEvent::FocusOut:
-        // The picture stays as it is; the focus is part of each picture's look.
-        break;
+        // The focus and the hover are part of each picture's look.
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TextBox::event(QEvent* event)
+{
+    switch (event->type()) {
     case QEvent::KeyPress: {
         const bool handled = QLineEdit::event(event);
         // A key the box takes starts the blink over with the cursor shown.
@@ -148,12 +173,14 @@ bool TextBox::event(QEvent* event)
     case QEvent::Wheel:
         // What these change in the text, the cursor or the selection is signalled; the blink
         // may start over.
-        phases_ = {};
-        phaseWithoutCursor_ = -1;
+        forgetPhases();
         break;
     default:
-        // Style, font, colours, size, input methods, dragging: anything may change the picture.
-        forget();
+        // Style, font, colours, size, input methods, dragging: anything else may change the
+        // picture.
+        if (!keepsPictures(event->type())) {
+            forget();
+        }
         break;
     }
     return QLineEdit::event(event);
@@ -165,7 +192,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
         // The window is about to repaint what changed: the box's picture is drawn first, outside
         // the painting, so that the painting only shows it.
         if (!drawing_ && isLong() && isVisible() && !size().isEmpty()) {
-            keepPictureShown();
+            keepPictureForNow();
             drawSoon();
         }
         return false;
@@ -216,31 +243,37 @@ QPixmap TextBox::drawn(bool withoutFocus, bool withoutCursor)
     return picture;
 }
 
-// Where the picture of the box as it is to show now is kept: empty until it is drawn. A picture
-// kept for another look is dropped.
-QPixmap& TextBox::pictureSlot()
+const TextBox::Picture* TextBox::pictureForNow() const
+{
+    const Look now = look();
+    const Picture& kept = now.focus ? phases_.at(phaseNow() == Phase::Even ? 0 : 1) : unfocused_;
+    return kept.shows(now) ? &kept : nullptr;
+}
+
+void TextBox::keepPictureForNow()
 {
     const Look now = look();
     if (!now.focus) {
-        if (lookUnfocused_ != now) {
-            unfocused_ = QPixmap();
-            lookUnfocused_ = now;
+        if (!unfocused_.shows(now)) {
+            unfocused_ = {drawn(false, false), now};
         }
-        return unfocused_;
+        return;
     }
-    if (lookOfPhases_ != now) {
-        phases_ = {};
-        phaseWithoutCursor_ = -1;
-        lookOfPhases_ = now;
+    forgetPhasesOfOtherLooks(now);
+    Picture& shown = phasePicture(phaseNow());
+    if (!shown.shows(now)) {
+        shown = {drawn(false, false), now};
     }
-    return phases_.at(static_cast<std::size_t>(blinks_ % 2));
 }
 
-void TextBox::keepPictureShown()
+void TextBox::forgetPhasesOfOtherLooks(const Look& now)
 {
-    QPixmap& slot = pictureSlot();
-    if (slot.isNull()) {
-        slot = drawn(false, false);
+    // What was learnt of the blink holds only within one look.
+    for (const Picture& phase : phases_) {
+        if (!phase.pixmap.isNull() && phase.look != now) {
+            forgetPhases();
+            return;
+        }
     }
 }
 
@@ -264,45 +297,52 @@ void TextBox::drawWhileIdle()
     const Look now = look();
     Look without = now;
     without.focus = false;
-    if (now.focus && canHideCursor() && (unfocused_.isNull() || lookUnfocused_ != without)) {
-        unfocused_ = drawn(true, true);
-        lookUnfocused_ = without;
+    if (now.focus && canHideCursor() && !unfocused_.shows(without)) {
+        unfocused_ = {drawn(true, true), without};
         drawSoon();
         return;
     }
-    const QPixmap& kept = pictureSlot();
-    if (kept.isNull()) {
-        keepPictureShown();
+    const Picture* kept = pictureForNow();
+    if (kept == nullptr) {
+        keepPictureForNow();
         drawSoon();
         return;
     }
-    if (now.focus && phaseWithoutCursor_ < 0 && canHideCursor()) {
+    if (now.focus && !phaseWithoutCursor_ && canHideCursor()) {
         QPixmap bare = drawn(false, true);
-        const int shown = blinks_ % 2;
+        const Phase shown = phaseNow();
+        const Phase other = shown == Phase::Even ? Phase::Odd : Phase::Even;
         // The phase shown either has the cursor, and the bare picture is the other phase, or is
         // the bare picture itself.
-        if (bare.toImage() == kept.toImage()) {
+        if (bare.toImage() == kept->pixmap.toImage()) {
             phaseWithoutCursor_ = shown;
         } else {
-            phaseWithoutCursor_ = 1 - shown;
-            phases_.at(static_cast<std::size_t>(phaseWithoutCursor_)) = std::move(bare);
+            phaseWithoutCursor_ = other;
+            phasePicture(other) = {std::move(bare), now};
         }
     }
 }
 
 void TextBox::blinkStartsOver()
 {
-    if (phaseWithoutCursor_ < 0) {
+    if (!phaseWithoutCursor_) {
         phases_ = {};
         return;
     }
-    blinks_ = 1 - phaseWithoutCursor_;
+    // The next blink count shows the cursor: the phase other than the one without it.
+    blinks_ = *phaseWithoutCursor_ == Phase::Even ? 1 : 0;
 }
 
 void TextBox::paintEvent(QPaintEvent* event)
 {
-    const QPixmap* kept = drawing_ || !isLong() ? nullptr : &pictureSlot();
-    if (kept == nullptr || kept->isNull()) {
+    const Picture* kept = nullptr;
+    if (!drawing_ && isLong()) {
+        if (hasFocus()) {
+            forgetPhasesOfOtherLooks(look());
+        }
+        kept = pictureForNow();
+    }
+    if (kept == nullptr) {
         // The toolkit draws the box while it paints the window; the pictures follow when idle.
         QLineEdit::paintEvent(event);
         if (!drawing_ && isLong()) {
@@ -311,7 +351,7 @@ void TextBox::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, *kept);
+    painter.drawPixmap(0, 0, kept->pixmap);
 }
 
 QLineEdit* makeTextBox(QWidget* container, const char* name, QRect rect)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QEvent>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPixmap>
 #include <QRect>
 #include <array>
+#include <optional>
 
 namespace platform {
 
@@ -32,13 +35,16 @@ protected:
     void initStyleOption(QStyleOptionFrame* option) const override;
 
 private:
-    // What the pictures depend on besides the text, the cursor and the selection, whose changes
-    // are signalled.
+    // What a picture depends on besides the text, the cursor and the selection, whose changes are
+    // signalled: everything the box's drawing reads that can change with no more than update().
     struct Look
     {
         QSize size;
+        qreal pixelRatio = 1;
         qint64 palette = 0;
         Qt::Alignment alignment;
+        QMargins textMargins;
+        Qt::CursorMoveStyle cursorMoveStyle = Qt::LogicalMoveStyle;
         EchoMode echoMode = Normal;
         bool frame = false;
         bool readOnly = false;
@@ -49,26 +55,43 @@ private:
         bool operator==(const Look&) const = default;
     };
 
+    // A picture of the box, kept with the look it was drawn in.
+    struct Picture
+    {
+        QPixmap pixmap;
+        Look look;
+        bool shows(const Look& now) const { return !pixmap.isNull() && look == now; }
+    };
+
+    // The blink's two phases, by the number of blinks even or odd.
+    enum class Phase { Even, Odd };
+
+    // Events after which the kept pictures still show the box as it is.
+    static bool keepsPictures(QEvent::Type type);
+
     Look look() const;
     bool isLong() const;
+    Phase phaseNow() const;
+    Picture& phasePicture(Phase phase);
     void textChanges();
     void forget();
-    QPixmap& pictureSlot();
-    void keepPictureShown();
+    void forgetPhases();
+    // The kept picture of the box as it looks now; null when there is none.
+    const Picture* pictureForNow() const;
+    // Draws that picture unless it is kept already.
+    void keepPictureForNow();
+    void forgetPhasesOfOtherLooks(const Look& now);
     QPixmap drawn(bool withoutFocus, bool withoutCursor);
     bool canHideCursor() const;
     void drawSoon();
     void drawWhileIdle();
     void blinkStartsOver();
 
-    // The pictures of the blink's two phases, by the number of blinks even or odd.
-    std::array<QPixmap, 2> phases_;
-    Look lookOfPhases_;
+    std::array<Picture, 2> phases_;
+    Picture unfocused_;
     int blinks_ = 0;
-    // Which phase shows no cursor, once known; -1 until then.
-    int phaseWithoutCursor_ = -1;
-    QPixmap unfocused_;
-    Look lookUnfocused_;
+    // Which phase shows no cursor, once known.
+    std::optional<Phase> phaseWithoutCursor_;
     // The box's style, which draws it without its cursor on request; none while the box has a
     // style of someone else's.
     CursorHidingStyle* cursorHiding_ = nullptr;
