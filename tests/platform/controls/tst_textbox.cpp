@@ -8,7 +8,21 @@
 
 namespace {
 
-enum class Change { Nothing, CursorToStart, Selection, TextReplaced, FocusLost, Typing, Shift };
+enum class Change {
+    Nothing,
+    CursorToStart,
+    Selection,
+    TextReplaced,
+    FocusLost,
+    Typing,
+    Shift,
+    // Changes the toolkit draws with no more than a repaint.
+    TextMargins,
+    Alignment,
+    EchoMode,
+    Frame,
+    ReadOnly
+};
 
 // Readable at either end, so that a picture of the wrong part shows; or with a part written right
 // to left, which the toolkit marks at the cursor.
@@ -52,6 +66,21 @@ void apply(Change change, QLineEdit* box, QWidget* elsewhere)
         break;
     case Change::Shift:
         QTest::keyClick(box, Qt::Key_Shift);
+        break;
+    case Change::TextMargins:
+        box->setTextMargins(12, 2, 12, 0);
+        break;
+    case Change::Alignment:
+        box->setAlignment(Qt::AlignRight);
+        break;
+    case Change::EchoMode:
+        box->setEchoMode(QLineEdit::Password);
+        break;
+    case Change::Frame:
+        box->setFrame(false);
+        break;
+    case Change::ReadOnly:
+        box->setReadOnly(true);
         break;
     }
 }
@@ -111,6 +140,11 @@ void TestTextBox::showsTheBoxAsItIs_data()
     QTest::newRow("shift pressed") << Change::Shift << false << 1200;
     QTest::newRow("shift pressed once idle") << Change::Shift << false << 50;
     QTest::newRow("right to left, shift pressed") << Change::Shift << true << 1200;
+    QTest::newRow("text margins") << Change::TextMargins << false << 1200;
+    QTest::newRow("alignment") << Change::Alignment << false << 1200;
+    QTest::newRow("echo mode") << Change::EchoMode << false << 1200;
+    QTest::newRow("frame") << Change::Frame << false << 1200;
+    QTest::newRow("read only") << Change::ReadOnly << false << 1200;
 }
 
 void TestTextBox::showsTheBoxAsItIs()
