@@ -10,36 +10,9 @@
 namespace platform {
 namespace {
 
-// The desktop implementation each interface falls back on.
-template <typename Interface> struct Desktop;
-template <> struct Desktop<MessageBoxes>
-{
-    using Type = QtMessageBoxes;
-};
-template <> struct Desktop<UrlOpener>
-{
-    using Type = DesktopUrlOpener;
-};
-template <> struct Desktop<Clock>
-{
-    using Type = SystemClock;
-};
-template <> struct Desktop<RandomSource>
-{
-    using Type = ClockSeededRandom;
-};
-template <> struct Desktop<SettingsStore>
-{
-    using Type = QtSettingsStore;
-};
-template <> struct Desktop<ProcessExit>
-{
-    using Type = ImmediateProcessExit;
-};
-
 // One slot per interface: the replacement a test put in, else the desktop implementation, made
 // the first time it is asked for.
-template <typename Interface> class Slot
+template <typename Interface, typename Desktop> class Slot
 {
 public:
     static Interface& get()
@@ -56,60 +29,67 @@ private:
         return slot;
     }
 
-    typename Desktop<Interface>::Type desktop_;
+    Desktop desktop_;
     Interface* replacement_ = nullptr;
 };
+
+using MessageBoxSlot = Slot<MessageBoxes, QtMessageBoxes>;
+using UrlOpenerSlot = Slot<UrlOpener, DesktopUrlOpener>;
+using ClockSlot = Slot<Clock, SystemClock>;
+using RandomSlot = Slot<RandomSource, ClockSeededRandom>;
+using SettingsStoreSlot = Slot<SettingsStore, QtSettingsStore>;
+using ProcessExitSlot = Slot<ProcessExit, ImmediateProcessExit>;
 
 } // namespace
 
 MessageBoxes& Services::messageBoxes()
 {
-    return Slot<MessageBoxes>::get();
+    return MessageBoxSlot::get();
 }
 UrlOpener& Services::urlOpener()
 {
-    return Slot<UrlOpener>::get();
+    return UrlOpenerSlot::get();
 }
 Clock& Services::clock()
 {
-    return Slot<Clock>::get();
+    return ClockSlot::get();
 }
 RandomSource& Services::random()
 {
-    return Slot<RandomSource>::get();
+    return RandomSlot::get();
 }
 SettingsStore& Services::settingsStore()
 {
-    return Slot<SettingsStore>::get();
+    return SettingsStoreSlot::get();
 }
 ProcessExit& Services::processExit()
 {
-    return Slot<ProcessExit>::get();
+    return ProcessExitSlot::get();
 }
 
 void Services::setMessageBoxes(MessageBoxes* replacement)
 {
-    Slot<MessageBoxes>::set(replacement);
+    MessageBoxSlot::set(replacement);
 }
 void Services::setUrlOpener(UrlOpener* replacement)
 {
-    Slot<UrlOpener>::set(replacement);
+    UrlOpenerSlot::set(replacement);
 }
 void Services::setClock(Clock* replacement)
 {
-    Slot<Clock>::set(replacement);
+    ClockSlot::set(replacement);
 }
 void Services::setRandom(RandomSource* replacement)
 {
-    Slot<RandomSource>::set(replacement);
+    RandomSlot::set(replacement);
 }
 void Services::setSettingsStore(SettingsStore* replacement)
 {
-    Slot<SettingsStore>::set(replacement);
+    SettingsStoreSlot::set(replacement);
 }
 void Services::setProcessExit(ProcessExit* replacement)
 {
-    Slot<ProcessExit>::set(replacement);
+    ProcessExitSlot::set(replacement);
 }
 
 int MsgBox(const QString& text, int style)
