@@ -33,7 +33,8 @@ QAccessible::State AccessibleLinkLabel::state() const
 
 QStringList AccessibleLinkLabel::actionNames() const
 {
-    if (!widget()->isEnabled()) {
+    // Only what a click could reach can be pressed.
+    if (!widget()->isEnabled() || !widget()->isVisible()) {
         return {};
     }
     // The first action is the default one.
@@ -46,7 +47,6 @@ void AccessibleLinkLabel::doAction(const QString& actionName)
         QAccessibleWidget::doAction(actionName);
         return;
     }
-    // Only what a click could reach answers.
     if (widget()->isEnabled() && widget()->isVisible()) {
         emit label()->clicked();
     }

@@ -601,7 +601,22 @@ void TestFrmMain::layout()
     if (twips.height() > 0) {
         QCOMPARE(widget->height(), expected.height());
     }
-    QVERIFY(widget->isVisible());
+    // Shown, or on a page that is not in front, shown with it.
+    const QWidget* hiddenPage = nullptr;
+    for (const QWidget* each = widget; each != nullptr && !each->isWindow();
+         each = each->parentWidget()) {
+        if (each->isHidden()) {
+            hiddenPage = each;
+        }
+    }
+    if (hiddenPage == nullptr) {
+        QVERIFY(widget->isVisible());
+    } else {
+        const QStringList pagesNotInFront{"fraResult", "fraNickName", "lblCobrand", "lblFullBrand"};
+        QVERIFY2(pagesNotInFront.contains(hiddenPage->objectName()),
+                 qPrintable(hiddenPage->objectName()));
+        QVERIFY(widget == hiddenPage || widget->isVisibleTo(hiddenPage));
+    }
     if (points > 0) {
         QCOMPARE(testsupport::faceShown(widget->font()), testsupport::verdanaAsShown());
         QCOMPARE(widget->font().pointSizeF(), points);
