@@ -32,12 +32,14 @@ bool save(QWidget& widget, const QDir& folder, const char* name)
     return true;
 }
 
-// The exit screen picks one of its messages at random; the pictures always show the first.
-class FirstPick : public platform::RandomSource
+// The main window draws its promotion text and the exit screen its message at random; the
+// pictures choose.
+class FixedPick : public platform::RandomSource
 {
 public:
     void seedFromClock() override {}
-    float nextFraction() override { return 0.0F; }
+    float nextFraction() override { return fraction; }
+    float fraction = 0.0F;
 };
 
 template <typename T> T* control(const QWidget& window, const char* name)
@@ -101,12 +103,16 @@ int main(int argc, char* argv[])
     QApplication::setCursorFlashTime(0);
     QApplication::setWindowIcon(resources::programIcon());
 
+    FixedPick pick;
+    platform::Services::setRandom(&pick);
     frmMain window;
     window.show();
     bool saved = true;
-    control<QWidget>(window, "lblCobrand")->raise();
+    // 0.0 draws the co-branding offer, 0.2 the fully branded one.
+    window.CoBrand_Randomize();
     saved = save(window, folder, "main-start-cobrand") && saved;
-    control<QWidget>(window, "lblFullBrand")->raise();
+    pick.fraction = 0.2F;
+    window.CoBrand_Randomize();
     saved = save(window, folder, "main-start-fullbrand") && saved;
 
     control<QComboBox>(window, "cboName")->setCurrentIndex(1);
@@ -125,8 +131,8 @@ int main(int argc, char* argv[])
     about.show();
     saved = save(about, folder, "about") && saved;
 
-    FirstPick firstPick;
-    platform::Services::setRandom(&firstPick);
+    // The exit screen's first message.
+    pick.fraction = 0.0F;
     frmNagScreen2 exitScreen;
     exitScreen.show();
     saved = save(exitScreen, folder, "exit-screen") && saved;
