@@ -5,6 +5,12 @@
 namespace platform {
 namespace {
 
+#if defined(_WIN32) || defined(__APPLE__) || defined(__ANDROID__)
+constexpr bool DefaultPlatformNeedsDisplay = false;
+#else
+constexpr bool DefaultPlatformNeedsDisplay = true;
+#endif
+
 std::string_view environmentValue(const char* name)
 {
     const char* value = std::getenv(name);
@@ -20,11 +26,13 @@ bool isOption(std::string_view argument, std::string_view option)
     return argument == option;
 }
 
-// X11 and Wayland, under any of the toolkit's names for them (xcb, wayland, wayland-egl, ...).
-bool needsDisplayServer(std::string_view platformName)
+// X11 and Wayland, under any of the toolkit's names for them (xcb, wayland, wayland-egl, ...);
+// no name is the toolkit's default.
+bool needsDisplayServer(std::string_view platformName, bool defaultNeedsDisplay)
 {
-    return platformName.empty() || platformName.starts_with("xcb") ||
-           platformName.starts_with("wayland");
+    return platformName.empty()
+               ? defaultNeedsDisplay
+               : platformName.starts_with("xcb") || platformName.starts_with("wayland");
 }
 
 } // namespace
@@ -38,6 +46,7 @@ DisplaySettings currentDisplaySettings(int argc, char** argv)
     settings.qpaPlatform = environmentValue("QT_QPA_PLATFORM");
     settings.x11Display = environmentValue("DISPLAY");
     settings.waylandDisplay = environmentValue("WAYLAND_DISPLAY");
+    settings.defaultPlatformNeedsDisplay = DefaultPlatformNeedsDisplay;
     return settings;
 }
 
@@ -61,7 +70,8 @@ bool lacksGraphicalDisplay(const DisplaySettings& settings)
     while (true) {
         const std::size_t end = platforms.find(';');
         const std::string_view entry = platforms.substr(0, end);
-        if (!needsDisplayServer(entry.substr(0, entry.find(':')))) {
+        if (!needsDisplayServer(entry.substr(0, entry.find(':')),
+                                settings.defaultPlatformNeedsDisplay)) {
             return false;
         }
         if (end == std::string_view::npos) {

@@ -14,6 +14,9 @@ struct DisplaySettings
     std::string_view qpaPlatform;            // QT_QPA_PLATFORM
     std::string_view x11Display;             // DISPLAY
     std::string_view waylandDisplay;         // WAYLAND_DISPLAY
+    // Whether the toolkit's own choice, when none is asked for, is X11 or Wayland: so on Linux
+    // and the BSDs; Windows and macOS draw through platforms of their own.
+    bool defaultPlatformNeedsDisplay = true;
 };
 
 DisplaySettings currentDisplaySettings(int argc, char** argv);

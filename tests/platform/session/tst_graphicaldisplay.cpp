@@ -14,6 +14,8 @@ private slots:
     void lacksGraphicalDisplay_data();
     void lacksGraphicalDisplay();
     void messageIsOneSentenceNamingTheWayOut();
+    void defaultPlatformOfItsOwn_data();
+    void defaultPlatformOfItsOwn();
 };
 
 void TestGraphicalDisplay::lacksGraphicalDisplay_data()
