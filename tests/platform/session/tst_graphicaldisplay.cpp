@@ -111,5 +111,29 @@ void TestGraphicalDisplay::messageIsOneSentenceNamingTheWayOut()
     QCOMPARE(std::count(message.begin(), message.end(), '\n'), 1);
 }
 
+// Where the toolkit's default platform draws by itself (Windows, macOS), only X11 or Wayland asked
+// for by name needs a display.
+void TestGraphicalDisplay::defaultPlatformOfItsOwn_data()
+{
+    QTest::addColumn<QString>("qpaPlatform");
+    QTest::addColumn<bool>("lacking");
+
+    QTest::newRow("default platform") << "" << false;
+    QTest::newRow("xcb asked for") << "xcb" << true;
+    QTest::newRow("wayland, else the default") << "wayland;" << false;
+}
+
+void TestGraphicalDisplay::defaultPlatformOfItsOwn()
+{
+    QFETCH(QString, qpaPlatform);
+    QFETCH(bool, lacking);
+
+    const std::string platform = qpaPlatform.toStdString();
+    platform::DisplaySettings settings;
+    settings.qpaPlatform = platform;
+    settings.defaultPlatformNeedsDisplay = false;
+    QCOMPARE(platform::lacksGraphicalDisplay(settings), lacking);
+}
+
 QTEST_APPLESS_MAIN(TestGraphicalDisplay)
 #include "tst_graphicaldisplay.moc"
