@@ -20,6 +20,7 @@
 #include "platform/WhiteFrame.h"
 #include "platform/WindowPlacement.h"
 #include "ui/exit/frmNagScreen2.h"
+#include "ui/main/ReadingSelection.h"
 #include "ui/main/frmAbout.h"
 #include "web/Hosts.h"
 #include "web/modHelp.h"
@@ -243,6 +244,9 @@ void frmMain::createControls()
     lblResult[2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblResult[2]->setFont(verdana(8.25));
 
+    // The note, the heading and the paragraph, as they stand from top to bottom.
+    reading_ = new ReadingSelection(this, {lblResult[0], lblResult[1], lblResult[2]});
+
     new platform::KeyPressFilter(txtNameFirst,
                                  [this](int& keyAscii) { txtNameFirst_KeyPress(keyAscii); });
     new platform::KeyPressFilter(txtNameLast,
@@ -409,6 +413,7 @@ void frmMain::bringPageToFront(QWidget* page)
     cmdProceed->setShortcut(entryInFront ? QKeySequence::mnemonic(cmdProceed->text())
                                          : QKeySequence());
     cmdBack->setShortcut(entryInFront ? QKeySequence() : QKeySequence::mnemonic(cmdBack->text()));
+    reading_->setActive(!entryInFront);
     QWidget* focused = focusWidget();
     if (page == fraResult && focused != nullptr && fraMain->isAncestorOf(focused)) {
         setFocusTo(cmdBack);
