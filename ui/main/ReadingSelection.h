@@ -12,7 +12,8 @@ class QWidget;
 // Lets the user keep or share a reading: the mouse selects within each of its texts, Ctrl+A
 // selects all of them, and Ctrl+C or the context menu copies what is selected as it is shown,
 // the texts apart by a blank line. The texts never take the keyboard focus, so the Tab order and
-// the focused control stay as they were; the keys work wherever the focus is in the window.
+// the focused control stay as they were; while the page is in front, the keys work wherever the
+// focus is in the window.
 class ReadingSelection final : public QObject
 {
     Q_OBJECT
