@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMenuBar>
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
@@ -80,6 +81,10 @@ void FocusRing::watch(QWidget* control)
         }
     }
     watched_.clear();
+    disconnect(menuMoves_);
+    if (auto* bar = qobject_cast<QMenuBar*>(control)) {
+        menuMoves_ = connect(bar, &QMenuBar::hovered, this, &FocusRing::follow);
+    }
     for (QWidget* widget = control; widget != nullptr && widget != window;
          widget = widget->parentWidget()) {
         widget->installEventFilter(this);
@@ -101,17 +106,33 @@ void FocusRing::follow()
         hide();
         return;
     }
+    if (auto* bar = qobject_cast<QMenuBar*>(focused)) {
+        QAction* menu = bar->activeAction();
+        const QRect title =
+            menu == nullptr
+                ? QRect()
+                : bar->actionGeometry(menu).translated(bar->mapTo(window, QPoint(0, 0))) &
+                      visiblePart(bar, window);
+        place(focused, title, title.adjusted(Width, Width, -Width, -Width),
+              bar->palette().color(bar->backgroundRole()));
+        return;
+    }
     const QRect control = visiblePart(focused, window);
-    if (control.isEmpty()) {
+    place(focused, control.adjusted(-Width, -Width, Width, Width), control, backgroundOf(focused));
+}
+
+void FocusRing::place(QWidget* target, const QRect& outer, const QRect& inner,
+                      const QColor& background)
+{
+    if (inner.isEmpty()) {
         // The control lies where nothing of it can be seen.
         target_ = nullptr;
         hide();
         return;
     }
-    const QRect outer = control.adjusted(-Width, -Width, Width, Width);
-    const QRegion ring = (QRegion(outer) - QRegion(control)) & window->rect();
-    target_ = focused;
-    colour_ = colourOn(backgroundOf(focused));
+    const QRegion ring = (QRegion(outer) - QRegion(inner)) & parentWidget()->rect();
+    target_ = target;
+    colour_ = colourOn(background);
     setGeometry(outer);
     setMask(ring.translated(-outer.topLeft()));
     raise();

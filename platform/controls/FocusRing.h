@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFocusFrame>
 #include <QList>
+#include <QMetaObject>
 #include <QPointer>
 
 namespace platform {
@@ -13,7 +14,9 @@ namespace platform {
 // pale frame round a check box's caption.
 //
 // The ring lies over the window's controls without taking clicks, and only where the control
-// itself can be seen; only the active window shows it. Give each window its own:
+// itself can be seen; only the active window shows it. On a menu bar that has the focus (after
+// Alt alone) the ring lies just inside the title of the menu the keys act on: the bar sits at
+// the window's edge, and the titles touch each other. Give each window its own:
 // new FocusRing(window). Being a focus frame, it is decoration that screen readers pass over; it
 // places itself rather than through setWidget(), so that it lies above every page of the window.
 class FocusRing final : public QFocusFrame
@@ -35,10 +38,15 @@ protected:
 private:
     void follow();
     void watch(QWidget* control);
+    // Shows the ring between the two rectangles, in window coordinates; hides it when there is
+    // nothing inside.
+    void place(QWidget* target, const QRect& outer, const QRect& inner, const QColor& background);
 
     QPointer<QWidget> target_;
     QList<QPointer<QWidget>> watched_;
     QColor colour_;
+    // A focused menu bar moves its mark from title to title without the focus moving.
+    QMetaObject::Connection menuMoves_;
 };
 
 } // namespace platform

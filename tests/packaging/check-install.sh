@@ -8,7 +8,7 @@
 #     the entry starts the installed executable;
 #   - each hicolor PNG is as large as its folder says, and the SVG is well-formed;
 #   - the manual page reads cleanly at 80 columns: the header and footer fields stand apart and
-#     every line fits.
+#     every line fits, and its sections (keys, environment, files among them) are all there.
 #
 # Usage: check-install.sh BUILD_DIR EXPECTED_FILES APPLICATION_ID
 set -euo pipefail
@@ -141,4 +141,6 @@ for problem in problems:
 sys.exit(1 if problems else 0)
 MANUAL
 echo "ok: the manual page reads cleanly at 80 columns"
+python3 "$(dirname "$0")/check-manual.py" "$work/man.txt" "$(basename "$manual" .1.gz)" ||
+    fail "the manual page lacks a section or what a section must name"
 echo "PASS: install"

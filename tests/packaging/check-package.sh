@@ -5,7 +5,8 @@
 #   check-package.sh contents PACKAGE EXPECTED_FILES
 #       the package holds exactly the files of EXPECTED_FILES below /usr, owned by root, the
 #       executable alone executable; its control fields name a maintainer, a section and a
-#       description, and its dependencies were computed from the executable's libraries.
+#       description, and its dependencies were computed from the executable's libraries; the
+#       manual page it holds has all its sections, the keys, environment and files among them.
 set -euo pipefail
 
 mode=$1
@@ -61,6 +62,11 @@ contents)
         [[ ", $depends," == *", $library ("* ]] ||
             fail "Depends does not name $library with a version: $depends"
     done
+    dpkg-deb -x "$package" "$work/root"
+    manual=$(find "$work/root/usr/share/man/man1" -name '*.1.gz')
+    MANWIDTH=80 man -l "$manual" 2>/dev/null | col -bx >"$work/man.txt"
+    python3 "$(dirname "$0")/check-manual.py" "$work/man.txt" "$(basename "$manual" .1.gz)" ||
+        fail "the packaged manual page lacks a section or what a section must name"
     echo "PASS: package contents"
     ;;
 *)

@@ -21,6 +21,7 @@
 #include "platform/windows/WindowPlacement.h"
 #include "ui/design/FormControls.h"
 #include "ui/exit/frmNagScreen2.h"
+#include "ui/main/ReadingSelection.h"
 #include "ui/main/frmAbout.h"
 #include "web/Hosts.h"
 #include "web/modHelp.h"
@@ -214,6 +215,9 @@ void frmMain::createControls()
     lblResult[2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblResult[2]->setFont(face());
 
+    // The note, the heading and the paragraph, as they stand from top to bottom.
+    reading_ = new ReadingSelection(this, {lblResult[0], lblResult[1], lblResult[2]});
+
     new platform::KeyPressFilter(txtNameFirst,
                                  [this](int& keyAscii) { txtNameFirst_KeyPress(keyAscii); });
     new platform::KeyPressFilter(txtNameLast,
@@ -371,6 +375,7 @@ void frmMain::bringPageToFront(QWidget* page, QWidget* focus)
     cmdProceed->setShortcut(entryInFront ? QKeySequence::mnemonic(cmdProceed->text())
                                          : QKeySequence());
     cmdBack->setShortcut(entryInFront ? QKeySequence() : QKeySequence::mnemonic(cmdBack->text()));
+    reading_->setActive(!entryInFront);
     // The page comes up and takes the focus before the other one goes: hiding the control that
     // has the focus would pass it on to the next control of the window first.
     page->show();

@@ -9,6 +9,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+class ReadingSelection;
+
 namespace platform {
 class LinkLabel;
 }
@@ -86,4 +88,5 @@ private:
     QPushButton* cmdBack = nullptr;
     std::array<QLabel*, 6> lblLabel{};
     std::array<QLabel*, 3> lblResult{};
+    ReadingSelection* reading_ = nullptr;
 };

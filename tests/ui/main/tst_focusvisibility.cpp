@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -98,6 +100,57 @@ void checkEveryStop(QWidget& window, int expectedStops)
     }
 }
 
+// Alt pressed and released alone puts the focus on the menu bar; then the arrow keys step from
+// title to title. The title the keys act on is marked just inside its edge, since the bar lies at
+// the window's edge: measured against the window before Alt.
+void checkMenuTitles(QMainWindow& window, int expectedTitles)
+{
+    QMenuBar* bar = window.menuBar();
+    const QImage unmarked = picture(window);
+    QWidget* focused = window.focusWidget();
+    QTest::sendKeyEvent(QTest::Press, focused, Qt::Key_Alt, QString(), Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Release, focused, Qt::Key_Alt, QString(), Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), bar);
+
+    QList<QAction*> visited;
+    for (QAction* title = bar->activeAction(); title != nullptr && !visited.contains(title);
+         title = bar->activeAction()) {
+        visited.append(title);
+        const QImage marked = picture(window);
+        const QRect outer =
+            bar->actionGeometry(title).translated(bar->mapTo(&window, QPoint(0, 0)));
+        const QRect inner = outer.adjusted(2, 2, -2, -2);
+        int changed = 0;
+        double weakest = 21;
+        for (int y = outer.top(); y <= outer.bottom(); ++y) {
+            for (int x = outer.left(); x <= outer.right(); ++x) {
+                if (inner.contains(x, y)) {
+                    continue;
+                }
+                const double ratio =
+                    platform::contrastRatio(marked.pixelColor(x, y), unmarked.pixelColor(x, y));
+                weakest = std::min(weakest, ratio);
+                if (ratio >= 3.0) {
+                    ++changed;
+                }
+            }
+        }
+        const int needed = 4 * (outer.width() + outer.height()) - 16;
+        QVERIFY2(changed >= needed,
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels marked, weakest change %4:1")
+                                .arg(title->text())
+                                .arg(changed)
+                                .arg(needed)
+                                .arg(weakest, 0, 'f', 2)));
+        QTest::keyClick(bar, Qt::Key_Right);
+    }
+    QCOMPARE(visited.size(), expectedTitles);
+    // Escape hands the focus back, and the mark goes with it.
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(picture(window), unmarked);
+}
+
 bool activate(QWidget& window)
 {
     window.activateWindow();
@@ -143,6 +196,8 @@ void TestFocusVisibility::mainWindow_data()
     QTest::newRow("full name") << "full name" << 0.0F << 6;
     QTest::newRow("nickname") << "nickname" << 0.5F << 5;
     QTest::newRow("result") << "result" << 0.5F << 3;
+    // The stops here are the titles of the menu bar: File, Help and Donate.
+    QTest::newRow("menu bar after Alt") << "menu bar" << 0.0F << 3;
 }
 
 void TestFocusVisibility::mainWindow()
@@ -159,6 +214,10 @@ void TestFocusVisibility::mainWindow()
         fixture_.control<QLineEdit>("txtNameFirst")->setText(QStringLiteral("Emma"));
         fixture_.control<QLineEdit>("txtNameLast")->setText(QStringLiteral("Smith"));
         fixture_.control<QPushButton>("cmdProceed")->click();
+    }
+    if (state == QLatin1String("menu bar")) {
+        checkMenuTitles(*fixture_.window(), stops);
+        return;
     }
     checkEveryStop(*fixture_.window(), stops);
 }

@@ -277,6 +277,14 @@ void TestFrmMain::keyFilter_data()
                                         << "Ab" << last;
     QTest::newRow("ctrl+backspace") << "txtNameFirst" << int(Qt::Key_Backspace) << ctrl << ""
                                     << "Ab" << first;
+    QTest::newRow("copy, ctrl+c") << "txtNameFirst" << int(Qt::Key_C) << ctrl << "c"
+                                  << "Ab" << first;
+    QTest::newRow("undo, ctrl+z") << "txtNameLast" << int(Qt::Key_Z) << ctrl << "z"
+                                  << "Ab" << last;
+    // Ctrl+H is the control character of Backspace: let through, it deletes nothing either.
+    QTest::newRow("ctrl+h") << "txtNameFirst" << int(Qt::Key_H) << ctrl << "\b"
+                            << "Ab"
+                            << "";
 }
 
 void TestFrmMain::keyFilter()
