@@ -57,7 +57,7 @@ start_program "$program"
     "$softwares_page" || fail "a screen reader would miss something or hear too much"
 
 stage="end"
-wait_for 'has_ended "$program_pid"' 100 || fail "the program did not end after Exit"
+wait_for 10 has_ended "$program_pid" || fail "the program did not end after Exit"
 collect_exit_status "$program_pid"
 program_pid=""
 [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"
