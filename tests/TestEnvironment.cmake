@@ -9,11 +9,10 @@
 #   overrides the fixed ones.
 include_guard(GLOBAL)
 
-set(TVE_TEST_FOLDERS ${CMAKE_BINARY_DIR}/test-env)
-set(TVE_TEST_FOLDER_NAMES ${CMAKE_BINARY_DIR}/test-env.txt)
-file(WRITE ${TVE_TEST_FOLDER_NAMES} "")
+# Each test's folders are in test-env/TEST; test-env.txt lists the tests.
+file(WRITE ${CMAKE_BINARY_DIR}/test-env.txt "")
 
-set(TVE_TEST_DROPPED_VARIABLES
+set_property(GLOBAL PROPERTY TVE_TEST_DROPPED_VARIABLES
     # where windows go and how they look
     DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
     QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_AUTO_SCREEN_SCALE_FACTOR
@@ -33,17 +32,19 @@ set(TVE_TEST_DROPPED_VARIABLES
 
 # The run's first test: every test's folders, empty.
 add_test(NAME test_environment
-    COMMAND ${CMAKE_COMMAND} -DFOLDERS=${TVE_TEST_FOLDERS} -DNAMES=${TVE_TEST_FOLDER_NAMES}
+    COMMAND ${CMAKE_COMMAND} -DFOLDERS=${CMAKE_BINARY_DIR}/test-env
+            -DNAMES=${CMAKE_BINARY_DIR}/test-env.txt
             -P ${CMAKE_CURRENT_LIST_DIR}/FreshTestFolders.cmake)
 set_tests_properties(test_environment PROPERTIES FIXTURES_SETUP test_environment)
 
 function(tve_test_environment test)
     cmake_parse_arguments(ARG "" "PLATFORM" "SET" ${ARGN})
-    set(folder ${TVE_TEST_FOLDERS}/${test})
-    file(APPEND ${TVE_TEST_FOLDER_NAMES} "${test}\n")
+    get_property(dropped GLOBAL PROPERTY TVE_TEST_DROPPED_VARIABLES)
+    set(folder ${CMAKE_BINARY_DIR}/test-env/${test})
+    file(APPEND ${CMAKE_BINARY_DIR}/test-env.txt "${test}\n")
     # (A test set up a second time gets its folders twice, which does no harm.)
     set(changes)
-    foreach(variable IN LISTS TVE_TEST_DROPPED_VARIABLES)
+    foreach(variable IN LISTS dropped)
         list(APPEND changes "${variable}=unset:")
     endforeach()
     set(values

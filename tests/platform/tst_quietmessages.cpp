@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QTest>
+#include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -38,9 +39,11 @@ template <typename Body> ChildEnd runInChild(Body body)
     if (child == 0) {
         close(pipeEnds[0]);
         dup2(pipeEnds[1], STDERR_FILENO);
-        // An abort is expected of some children; it leaves no core file behind.
+        // An abort is expected of some children: no core file, and none of the test library's
+        // crash reports.
         const rlimit noCore{0, 0};
         setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGABRT, SIG_DFL);
         echoToErrorOutput = true;
         body();
         std::_Exit(99);
