@@ -6,8 +6,10 @@
 #                   makes it: the end-to-end tests against its executable, and the checks of the
 #                   install and of the package;
 #   build-fuzz/     the libFuzzer targets (clang), each run for a bounded number of inputs.
-# Tests run through CTest, side by side where the machine has the cores: each test sets up its own
-# environment, whatever the caller's. Last, a table of how long each phase took.
+# The sanitizer and fuzz builds compile each library as a few unity sources, which halves their
+# time; the package is built as it ships. Tests run through CTest, side by side where the machine
+# has the cores: each test sets up its own environment, whatever the caller's. Last, a table of
+# how long each phase took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,11 +48,11 @@ run_tests() {
 phase "install what is missing" bash scripts/install-deps.sh test
 phase "build: sanitizers (Debug, ASan + UBSan)" configure_and_build build-asan all \
     -DCMAKE_BUILD_TYPE=Debug -DTVE_SANITIZE=ON -DTVE_BUILD_TESTS=ON -DTVE_BUILD_BENCH=ON \
-    -DTVE_E2E_TESTS=OFF
+    -DTVE_E2E_TESTS=OFF -DCMAKE_UNITY_BUILD=ON
 phase "unit tests under the sanitizers" run_tests build-asan
 phase "build: Release and the Debian package" bash scripts/package.sh -DTVE_PACKAGE_TESTS=ON
 phase "end-to-end tests and package checks (Release)" run_tests build-package
 phase "build: fuzz targets (clang)" configure_and_build build-fuzz fuzz_targets \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTVE_FUZZ=ON \
-    -DTVE_BUILD_TESTS=OFF -DTVE_BUILD_BENCH=OFF -DTVE_E2E_TESTS=OFF
+    -DTVE_BUILD_TESTS=OFF -DTVE_BUILD_BENCH=OFF -DTVE_E2E_TESTS=OFF -DCMAKE_UNITY_BUILD=ON
 phase "fuzz runs, bounded" run_tests build-fuzz
