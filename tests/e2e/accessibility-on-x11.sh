@@ -53,8 +53,8 @@ program_session_bus=$DBUS_SESSION_BUS_ADDRESS
 
 stage="reading"
 start_program "$program"
-"$(reader_python)" "$here/read-as-screen-reader.py" "$record" "$publisher_home" \
-    "$softwares_page" || fail "a screen reader would miss something or hear too much"
+"$(reader_python)" "$helpers/read-as-screen-reader.py" "$record" "$publisher_home" \
+    "$softwares_page" "$title" "$window_name" || fail "a screen reader would miss something or hear too much"
 
 stage="end"
 wait_for 10 has_ended "$program_pid" || fail "the program did not end after Exit"

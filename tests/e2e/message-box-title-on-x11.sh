@@ -40,7 +40,7 @@ title_text_width() {
         previous=$measured
         QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$grab" "$root" "$picture" ||
             fail "could not take a picture of the screen"
-        measured=$(python3 "$(dirname "$0")/title-text-width.py" "$picture" "$((left - e_left))" \
+        measured=$(python3 "$helpers/title-text-width.py" "$picture" "$((left - e_left))" \
             "$((top - e_top))" "$((width + e_left + e_right))" "$e_top")
     done
     echo "$measured"

@@ -5,11 +5,12 @@
 # prints the address on its output and error.
 #
 # Provides: $work, $record, $helpers (the folder of the Python helpers), $title (the message
-# boxes' title) with the title patterns $message_title and $window_title (the program's windows),
-# fail, wait_for, settle, start_program, stop_program, still_running, start_window_manager,
-# has_ended, collect_exit_status, ends_with_status_zero, activate, press_in, open_menu,
-# list_visible_windows, windows_titled, window_count, window_count_is, the_window, visible,
-# window_gone, record_holds, expect_window_alone, steady_picture, settings_entry, pipe_in_use.
+# boxes' title) and $window_name (the program's windows'), with the title patterns $message_title
+# and $window_title; and fail, wait_for, settle, start_program, stop_program, still_running,
+# start_window_manager, has_ended, collect_exit_status, ends_with_status_zero, activate, press_in,
+# open_menu, list_visible_windows, windows_titled, window_count, window_count_is, the_window,
+# visible, window_gone, record_holds, expect_window_alone, steady_picture, settings_entry,
+# pipe_in_use.
 # A script may set $stage (named in failure messages) and define describe_failure to add to them.
 #
 # Nothing here waits by the clock for something that can be seen: every wait is on a window, a
@@ -27,6 +28,8 @@ helpers=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 title="Tarvo Viziv Ezezu Ruvera Dezaze"
 # shellcheck disable=SC2034 # for the scripts that source this file
 message_title="^${title}\$"
+# shellcheck disable=SC2034
+window_name="${title} v1.0"
 # shellcheck disable=SC2034
 window_title="^${title} v1\\.0\$"
 
