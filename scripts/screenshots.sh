@@ -29,38 +29,30 @@ export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 # shellcheck source=../tests/e2e/x11-harness.sh
 source "$root/tests/e2e/x11-harness.sh"
 
-window_title="^Tarvo Viziv Ezezu Ruvera Dezaze v1\\.0\$"
-
 # Waits for a visible program window other than those in $1 and prints its id.
 new_window() {
-    local known=$1 found=""
-    for _ in $(seq 150); do
-        found=$(windows_titled "$window_title" | grep -vxF -e "${known:-none}" | head -n 1 || true)
-        [ -n "$found" ] && break
-        sleep 0.1
-    done
-    [ -n "$found" ] || return 1
-    echo "$found"
+    wait_for 15 other_window_shown "$1" || return 1
+    other_window "$1"
 }
 
+other_window() {
+    windows_titled "$window_title" | grep -vxF -e "${1:-none}" | head -n 1
+}
+
+other_window_shown() {
+    [ -n "$(other_window "$1")" ]
+}
+
+# Saves what window $1 shows, once drawn, as $2 (unlike the picture $3, where given).
 take() {
-    local window=$1 name=$2
-    # Let the window finish drawing.
-    sleep 0.7
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$grab" "$window" "$output/$name" ||
-        fail "could not grab $name"
-    echo "$output/$name"
-}
-
-focus() {
-    xdotool windowfocus --sync "$1"
-    sleep 0.3
+    steady_picture "$grab" "$1" "$output/$2" "${3:-}"
+    echo "$output/$2"
 }
 
 stage="entry page"
 start_program "$program"
 main=$(new_window "") || fail "the main window did not appear"
-focus "$main"
+activate "$main"
 take "$main" entry-page.png
 
 stage="result"
@@ -68,26 +60,21 @@ xdotool type --delay 30 Emma
 xdotool key --clearmodifiers Tab
 xdotool type --delay 30 Rodriguez
 xdotool key --clearmodifiers alt+g
-take "$main" result.png
+take "$main" result.png "$output/entry-page.png"
 
 stage="About box"
-xdotool key --clearmodifiers alt+h
-sleep 0.4
+open_menu "$main" alt+h
 xdotool key --clearmodifiers a
 about=$(new_window "$main") || fail "the About box did not appear"
 take "$about" about-box.png
-focus "$about"
-xdotool key --clearmodifiers Escape
-wait_for '! windows_titled "$window_title" | grep -qxF "$about"' 50 || fail "the About box stayed"
+press_in "$about" Escape
+wait_for 5 window_gone "$about" || fail "the About box stayed"
 
 stage="exit screen"
-focus "$main"
-xdotool key --clearmodifiers alt+f
-sleep 0.4
+open_menu "$main" alt+f
 xdotool key --clearmodifiers x
-wait_for '! windows_titled "$window_title" | grep -qxF "$main"' 50 || fail "the main window stayed"
+wait_for 5 window_gone "$main" || fail "the main window stayed"
 exit_screen=$(new_window "$main") || fail "the exit screen did not appear"
 take "$exit_screen" exit-screen.png
-focus "$exit_screen"
-xdotool key --clearmodifiers alt+x
-wait_for 'has_ended "$program_pid"' 50 || fail "the program did not end from its exit screen"
+press_in "$exit_screen" alt+x
+wait_for 5 has_ended "$program_pid" || fail "the program did not end from its exit screen"

@@ -92,4 +92,32 @@ std::string noGraphicalDisplayMessage(std::string_view program)
     return message;
 }
 
+std::string_view x11DisplayName(const DisplaySettings& settings)
+{
+    std::string_view display = settings.x11Display;
+    const auto& arguments = settings.arguments;
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (isOption(arguments[i], "-display")) {
+            display = arguments[i + 1];
+        }
+    }
+    return display;
+}
+
+std::string unreachableDisplayMessage(std::string_view program, std::string_view display)
+{
+    std::string message;
+    message.append(program);
+    if (display.empty()) {
+        message.append(": the X display could not be opened (DISPLAY is not set)");
+    } else {
+        message.append(": the graphical display ").append(display).append(" could not be opened");
+    }
+    message
+        .append(", so start it from a desktop session, or on a virtual display with: xvfb-run -a ")
+        .append(program)
+        .append("\n");
+    return message;
+}
+
 } // namespace platform

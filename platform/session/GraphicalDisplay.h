@@ -28,4 +28,15 @@ bool lacksGraphicalDisplay(const DisplaySettings& settings);
 // One plain sentence, with the line end, for the terminal the program was started from.
 std::string noGraphicalDisplayMessage(std::string_view program);
 
+// What the toolkit warns, naming the display, before it gives up on an X display it cannot reach
+// (a stale DISPLAY in an ssh session, a display that was closed). Only the attempt itself tells:
+// a second connection just to find out would slow every start.
+inline constexpr char unreachableX11DisplayWarning[] = "could not connect to display";
+
+// The X display the toolkit would connect to: the last "-display" argument, else DISPLAY.
+std::string_view x11DisplayName(const DisplaySettings& settings);
+
+// One plain sentence, with the line end, naming the display that could not be opened.
+std::string unreachableDisplayMessage(std::string_view program, std::string_view display);
+
 } // namespace platform

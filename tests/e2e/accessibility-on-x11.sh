@@ -55,15 +55,15 @@ stage="reading"
 start_program "$program"
 reader_errors="$work/reader-errors.txt"
 reader_status=0
-"$(reader_python)" "$here/read-as-screen-reader.py" "$record" "$publisher_home" \
-    "$softwares_page" 2>"$reader_errors" || reader_status=$?
+"$(reader_python)" "$helpers/read-as-screen-reader.py" "$record" "$publisher_home" \
+    "$softwares_page" "$title" "$window_name" 2>"$reader_errors" || reader_status=$?
 cat "$reader_errors" >&2
 [ "$reader_status" -eq 0 ] || fail "a screen reader would miss something or hear too much"
 # The accessibility library warns of every event whose form it rejects, and drops it.
 ! grep -q 'dbind-WARNING' "$reader_errors" || fail "a screen reader was sent an event it rejects"
 
 stage="end"
-wait_for 'has_ended "$program_pid"' 100 || fail "the program did not end after Exit"
+wait_for 10 has_ended "$program_pid" || fail "the program did not end after Exit"
 collect_exit_status "$program_pid"
 program_pid=""
 [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"

@@ -29,7 +29,7 @@ stage="first start"
 start_program "$program" program-first.log
 first=$program_pid
 main=$(the_window "$window_title") || fail "the main window did not appear"
-wait_for '[ -s "$settings_file" ]' 50 || fail "the first start recorded nothing"
+wait_for 5 test -s "$settings_file" || fail "the first start recorded nothing"
 settings_before=$(sha256sum <"$settings_file")
 
 stage="second copy"
@@ -46,9 +46,9 @@ has_ended "$first" && fail "the first copy ended"
 
 stage="Alt+F4 on the main window"
 press_in "$main" alt+F4
-wait_for '! xdotool getwindowname "$main" >/dev/null 2>&1' 100 || fail "the main window stayed"
+wait_for 10 window_gone "$main" || fail "the main window stayed"
 exit_screen=$(the_window "$window_title") || fail "no single exit screen appeared"
-sleep 0.5
+settle
 has_ended "$first" && fail "the program ended with the main window"
 [ "$(window_count "$window_title")" -eq 1 ] || fail "more than one window after the main window"
 xprop -id "$exit_screen" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
@@ -63,10 +63,9 @@ stage="File, E&xit, then the exit screen's E&xit"
 start_program "$program" program-third.log
 third=$program_pid
 main=$(the_window "$window_title") || fail "the main window did not appear"
-press_in "$main" alt+f
-sleep 0.5
+open_menu "$main" alt+f
 xdotool key --clearmodifiers x
-wait_for '! xdotool getwindowname "$main" >/dev/null 2>&1' 100 || fail "the main window stayed"
+wait_for 10 window_gone "$main" || fail "the main window stayed"
 exit_screen=$(the_window "$window_title") || fail "no single exit screen appeared"
 has_ended "$third" && fail "the program ended with the main window"
 press_in "$exit_screen" alt+x
@@ -83,7 +82,7 @@ after_kill=$program_pid
 main=$(the_window "$window_title") || fail "the start after kill -9 showed no main window"
 [ "$(window_count "$message_title")" -eq 0 ] || fail "the start after kill -9 was refused"
 press_in "$main" alt+F4
-wait_for '! xdotool getwindowname "$main" >/dev/null 2>&1' 100 || fail "the main window stayed"
+wait_for 10 window_gone "$main" || fail "the main window stayed"
 exit_screen=$(the_window "$window_title") || fail "no single exit screen appeared"
 press_in "$exit_screen" alt+F4
 ends_with_status_zero "$after_kill"

@@ -20,26 +20,30 @@ source "$(dirname "$0")/x11-harness.sh"
 start_window_manager
 root=$(xwininfo -root | awk '/Window id/ {print $4}')
 
+has_frame() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
+}
+
 # The width of the title text in the title bar of window $1, from a picture of the screen.
 title_text_width() {
     local window=$1 left top extents picture="$work/screen-$1.png"
-    wait_for "xprop -id $window _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='" 50 ||
-        fail "the window manager gave window $window no frame"
-    sleep 0.7
+    wait_for 5 has_frame "$window" || fail "the window manager gave window $window no frame"
     read -r left top < <(xwininfo -id "$window" |
         awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
     read -r width < <(xwininfo -id "$window" | awk '/^ *Width:/ {print $2}')
     extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | cut -d= -f2 | tr -d ' ')
     IFS=, read -r e_left e_right e_top _ <<<"$extents"
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$grab" "$root" "$picture" ||
-        fail "could not take a picture of the screen"
-    python3 "$(dirname "$0")/title-text-width.py" "$picture" "$((left - e_left))" \
-        "$((top - e_top))" "$((width + e_left + e_right))" "$e_top"
-}
-
-activate() {
-    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
-    sleep 0.3
+    # The title bar is drawn when two pictures in a row give the same width, and not none.
+    local measured="" previous="" deadline=$((SECONDS + 20))
+    while [ "${measured:-0}" -eq 0 ] || [ "$measured" != "$previous" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the title bar of window $window kept changing"
+        previous=$measured
+        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$grab" "$root" "$picture" ||
+            fail "could not take a picture of the screen"
+        measured=$(python3 "$helpers/title-text-width.py" "$picture" "$((left - e_left))" \
+            "$((top - e_top))" "$((width + e_left + e_right))" "$e_top")
+    done
+    echo "$measured"
 }
 
 stage="main window"
@@ -53,7 +57,7 @@ reference=$(title_text_width "$main")
 stage="message box"
 # Nothing typed: "Please Enter First Name".
 xdotool key --clearmodifiers alt+g
-wait_for '[ "$(window_count "$message_title")" -eq 2 ]' 150 || fail "no message box appeared"
+wait_for 15 window_count_is "$message_title" 2 || fail "no message box appeared"
 box=$(windows_titled "$message_title" | grep -vx "$main" | head -n 1)
 activate "$box"
 shown=$(title_text_width "$box")

@@ -17,26 +17,20 @@ publisher_home_address=$4
 source "$(dirname "$0")/x11-harness.sh"
 
 start_program "$program"
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "Tarvo Viziv Ezezu Ruvera Dezaze v1.0" |
-    head -n 1) || true
-[ -n "$window" ] || fail "the main window did not appear"
-xdotool windowfocus --sync "$window"
-sleep 0.5
+window=$(the_window "$window_title") || fail "the main window did not appear"
 
-xdotool key --clearmodifiers alt+d
-wait_for '[ "$(wc -l <"$record")" -ge 1 ]' 150 || fail "Alt+D started no URL handler"
+press_in "$window" alt+d
+wait_for 15 record_holds 1 || fail "Alt+D started no URL handler"
 
-xdotool key --clearmodifiers alt+h
-sleep 0.5
+open_menu "$window" alt+h
 xdotool key --clearmodifiers o
-wait_for '[ "$(wc -l <"$record")" -ge 2 ]' 150 || fail "Alt+H, O started no URL handler"
+wait_for 15 record_holds 2 || fail "Alt+H, O started no URL handler"
 
 # From the first-name box: the last-name box, the button, the selector, then the banner.
-xdotool key --clearmodifiers Tab Tab Tab Tab Return
-wait_for '[ "$(wc -l <"$record")" -ge 3 ]' 150 || fail "Return on the banner link started no URL handler"
+press_in "$window" Tab Tab Tab Tab Return
+wait_for 15 record_holds 3 || fail "Return on the banner link started no URL handler"
 
-# Anything started late would show up here.
-sleep 1
+settle
 still_running
 
 expected=$(printf '1 [%s]\n1 [%s]\n1 [%s]' "$donate_address" "$online_help_address" \

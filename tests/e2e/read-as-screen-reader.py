@@ -1,10 +1,11 @@
 """Reads the running program through the accessibility bus (AT-SPI) the way a screen reader does,
 and works it only through what that bus offers: actions, editable text.
 
-Usage: read-as-screen-reader.py RECORD PUBLISHER_HOME SOFTWARES_PAGE
+Usage: read-as-screen-reader.py RECORD PUBLISHER_HOME SOFTWARES_PAGE TITLE WINDOW_TITLE
 
 RECORD is the file the stand-in for the desktop's URL handler appends to; the two addresses are
-the pages the banner link and the exit screen's catalogue link open. Prints what it reads; exits
+the pages the banner link and the exit screen's catalogue link open; TITLE names the result page
+and WINDOW_TITLE the program's windows. Prints what it reads; exits
 non-zero with the reason on the first thing a screen reader user would miss or should not hear.
 """
 
@@ -19,10 +20,7 @@ PROCEED = "Get My Viziv Ezezu Ruvera Dezaze"
 AGAIN = "Do It Once Again"
 BANNER_START = "The Most Popular Online Quorel Discussion Forum."
 CATALOGUE = "Click Here To Visit Quorel Softwares"
-RESULT_PAGE = "Tarvo Viziv Ezezu Ruvera Dezaze"
-WINDOW_TITLE = "Tarvo Viziv Ezezu Ruvera Dezaze v1.0"
-
-record_path, publisher_home, softwares_page = sys.argv[1:4]
+record_path, publisher_home, softwares_page, RESULT_PAGE, WINDOW_TITLE = sys.argv[1:6]
 
 
 class Failure(Exception):

@@ -38,27 +38,26 @@ describe_failure() {
 }
 
 no_window() {
-    local pattern=$1
-    wait_for '[ -z "$(windows_titled "$pattern")" ]' 100
+    wait_for 10 window_count_is "$1" 0
 }
 
+# Keys and text reach the window that has the keyboard in the order they are typed.
 type_text() {
     xdotool type --delay 30 -- "$1"
-    sleep 0.3
 }
 
 key() {
     xdotool key --clearmodifiers "$@"
-    sleep 0.3
 }
 
-# Answers the message box that must now be up with Return.
+# Answers the message box that must now be up with Return, and gives the keyboard back to the
+# exit screen.
 answer_message_box() {
     local box
     box=$(the_window "$message_title") || fail "no message box appeared ($1)"
-    xdotool windowactivate --sync "$box" 2>/dev/null || true
-    key Return
+    press_in "$box" Return
     no_window "$message_title" || fail "the message box stayed ($1)"
+    activate "$exit_screen"
 }
 
 # Any file the typed shell syntax could create would land in the working folder or the home.
@@ -68,13 +67,10 @@ cd "$work/cwd"
 stage="to the exit screen"
 start_program "$program"
 main=$(the_window "$window_title") || fail "the main window did not appear"
-xdotool windowactivate --sync "$main"
-sleep 0.3
-key alt+F4
-wait_for '! xdotool getwindowname "$main" >/dev/null 2>&1' 100 || fail "the main window stayed"
+press_in "$main" alt+F4
+wait_for 10 window_gone "$main" || fail "the main window stayed"
 exit_screen=$(the_window "$window_title") || fail "no single exit screen appeared"
-xdotool windowactivate --sync "$exit_screen"
-sleep 0.5
+activate "$exit_screen"
 
 stage="a press with the fields untouched"
 # The focus starts on "E&xit"; Alt+N presses "Refer A Friend &Now".
@@ -101,7 +97,6 @@ key Tab Tab
 type_text "${email%%+*}"
 key space
 answer_message_box "a blank typed into the e-mail address"
-xdotool windowactivate --sync "$exit_screen" 2>/dev/null || true
 type_text "+${email#*+}"
 key Tab
 type_text "$friend_email"
@@ -115,42 +110,19 @@ type_text "$message_line_2"
 
 stage="two presses"
 key alt+n
-wait_for '[ "$(wc -l <"$record")" -ge 1 ]' 150 || fail "the first valid press opened nothing"
+wait_for 15 record_holds 1 || fail "the first valid press opened nothing"
 no_window "$message_title" || fail "a valid press showed a message"
 key alt+n
-wait_for '[ "$(wc -l <"$record")" -ge 2 ]' 150 || fail "the second press opened nothing"
-# Anything started late would show up here.
-sleep 1
+wait_for 15 record_holds 2 || fail "the second press opened nothing"
+settle
 still_running
 [ "$(wc -l <"$record")" -eq 2 ] || fail "the handler was started $(wc -l <"$record") times"
 
 stage="what the handler received"
 # Each line: the number of arguments, then each argument in brackets.
-python3 - "$record" "$referral_page" "$name" "$email" \
+python3 "$helpers/check-referral.py" "$record" "$referral_page" "$name" "$email" \
     "${message_line_1}"$'\r\n'"${message_line_2}" "$friend_name" "$friend_email" \
-    "$product_site" <<'CHECK' || fail "the address does not carry what was typed"
-import sys
-from urllib.parse import unquote
-
-record, page, *typed = sys.argv[1:]
-lines = open(record, encoding="utf-8", newline="\n").read().split("\n")[:-1]
-for line in lines:
-    count, _, argument = line.partition(" ")
-    if count != "1" or not (argument.startswith("[") and argument.endswith("]")):
-        sys.exit("not one argument: %r" % line)
-    address = argument[1:-1]
-    if not all(33 <= ord(c) < 127 for c in address):
-        sys.exit("characters left unescaped: %r" % address)
-    start, _, query = address.partition("?")
-    if start != page:
-        sys.exit("page %r instead of %r" % (start, page))
-    pairs = [item.partition("=") for item in query.split("&")]
-    received = [(key, unquote(value, errors="strict")) for key, _, value in pairs]
-    expected = [("taf%d" % n, value) for n, value in enumerate(typed, 1)]
-    if received != expected:
-        sys.exit("received %r\ninstead of %r" % (received, expected))
-    print("PASS: one argument, %s\n  decoded: %r" % (address, received))
-CHECK
+    "$product_site" || fail "the address does not carry what was typed"
 
 stage="nothing run"
 created=$(find "$work" -name 'pwned*' -print)

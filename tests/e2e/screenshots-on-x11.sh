@@ -15,29 +15,4 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 bash "$(dirname "$0")/../../scripts/screenshots.sh" "$out" "$1" "$2"
 
-python3 - "$out" <<'CHECK'
-import struct
-import sys
-
-folder = sys.argv[1]
-
-
-def size(name):
-    with open(f"{folder}/{name}", "rb") as picture:
-        header = picture.read(24)
-    if header[:8] != b"\x89PNG\r\n\x1a\n":
-        sys.exit(f"FAIL: {name} is not a PNG picture")
-    return struct.unpack(">II", header[16:24])
-
-
-entry, result = size("entry-page.png"), size("result.png")
-checks = [
-    ("the entry page and the result show the same window", entry == result and entry[0] > 300),
-    ("the About box", size("about-box.png") == (400, 232)),
-    ("the exit screen", size("exit-screen.png") == (741, 315)),
-]
-failed = [what for what, good in checks if not good]
-if failed:
-    sys.exit("FAIL: wrong picture size: " + ", ".join(failed))
-print("PASS: four pictures, each the size of its window")
-CHECK
+python3 "$(dirname "$0")/picture-sizes.py" "$out"

@@ -13,10 +13,6 @@ program=$1
 
 command -v python3 >/dev/null 2>&1 || { echo "FAIL: python3 is needed to probe the pipe"; exit 1; }
 
-title="Tarvo Viziv Ezezu Ruvera Dezaze"
-prompt_title="^${title}\$"
-main_title="^${title} v1\\.0\$"
-
 # shellcheck source=x11-harness.sh
 source "$(dirname "$0")/x11-harness.sh"
 
@@ -29,35 +25,11 @@ describe_failure() {
     ls -la "$work/config" "$work/elsewhere" 2>&1 || true
 }
 
-# Succeeds when someone has the pipe open or waits in open() for the other end: a non-blocking
-# writer is let in only if there is a reader, and a non-blocking read of an empty pipe ends at
-# once only if there is no writer.
-pipe_in_use() {
-    python3 - "$1" <<'PROBE'
-import errno, os, sys
-path = sys.argv[1]
-try:
-    os.close(os.open(path, os.O_WRONLY | os.O_NONBLOCK))
-    sys.exit(0)  # a reader is there
-except OSError as error:
-    if error.errno != errno.ENXIO:
-        raise
-reader = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
-try:
-    os.read(reader, 4096)
-    sys.exit(1)  # end of file: no writer
-except BlockingIOError:
-    sys.exit(0)  # a writer is there
-finally:
-    os.close(reader)
-PROBE
-}
-
 # $1 names the case; the pipe and any link are in place.
 expect_start_beside_pipe() {
     stage=$1
     start_program "$program"
-    expect_window_alone "$main_title" "$prompt_title"
+    expect_window_alone "$window_title" "$message_title"
     if pipe_in_use "$pipe"; then
         fail "the program has the pipe open or waits on it"
     fi

@@ -66,6 +66,11 @@ start_alone() {
     [ "$(window_count "$message_title")" -eq 0 ] || fail "the start was refused"
 }
 
+# Succeeds when $1 copies show a window between them, main window or message.
+every_copy_shows_a_window() {
+    [ $(($(window_count "$window_title") + $(window_count "$message_title"))) -ge "$1" ]
+}
+
 # Ends the copy $1 (a process) by destroying its main window $2 from outside.
 destroy_main_window() {
     xdotool windowclose "$2"
@@ -82,7 +87,7 @@ stage="exit screen destroyed from outside"
 start_alone "$program" program-destroyed-exit-screen.log
 with_exit_screen=$program_pid
 press_in "$main" alt+F4
-wait_for '! xdotool getwindowname "$main" >/dev/null 2>&1' 100 || fail "the main window stayed"
+wait_for 10 window_gone "$main" || fail "the main window stayed"
 exit_screen=$(the_window "$window_title") || fail "no single exit screen appeared"
 xdotool windowclose "$exit_screen"
 ends_with_status_zero "$with_exit_screen"
@@ -92,20 +97,19 @@ nothing_printed program-destroyed-exit-screen.log
 stage="About box and a second copy's message destroyed from outside"
 start_alone "$program" program-destroyed-boxes.log
 first=$program_pid
-press_in "$main" alt+h
-sleep 0.5
+open_menu "$main" alt+h
 xdotool key --clearmodifiers a
-wait_for '[ "$(window_count "$window_title")" -eq 2 ]' 150 || fail "the About box did not appear"
+wait_for 15 window_count_is "$window_title" 2 || fail "the About box did not appear"
 xdotool windowclose "$(windows_titled "$window_title" | grep -vx "$main")"
-wait_for '[ "$(window_count "$window_title")" -eq 1 ]' 100 || fail "the About box stayed"
+wait_for 10 window_count_is "$window_title" 1 || fail "the About box stayed"
 start_program "$program" program-destroyed-message.log
 second=$program_pid
-wait_for '[ "$(window_count "$message_title")" -eq 1 ]' 150 || fail "the second copy said nothing"
+wait_for 15 window_count_is "$message_title" 1 || fail "the second copy said nothing"
 xdotool windowclose "$(windows_titled "$message_title")"
 ends_with_status_zero "$second"
 # The main window takes input again: Alt+F4 hands over to the exit screen.
 press_in "$main" alt+F4
-wait_for '! xdotool getwindowname "$main" >/dev/null 2>&1' 100 || fail "the main window stayed"
+wait_for 10 window_gone "$main" || fail "the main window stayed"
 exit_screen=$(the_window "$window_title") || fail "no single exit screen appeared"
 xdotool windowclose "$exit_screen"
 ends_with_status_zero "$first"
@@ -121,7 +125,7 @@ for contents in "" 'garbage 4294967296 somehost\n\xff\xfe' '\n\n\n'; do
     rm -f "$lock"
     start_program "$killed_at_lock" "program-killed-$kill_runs.log"
     killed=$program_pid
-    wait_for "has_ended $killed" 150 || fail "the traced copy is still running"
+    wait_for 15 has_ended "$killed" || fail "the traced copy is still running"
     collect_exit_status "$killed"
     [ "$exit_status" -eq 137 ] || fail "the traced copy ended with status $exit_status, not by SIGKILL"
     grep -Eq 'flock\(.*\)[[:space:]]+= \?' "$work/strace.log" ||
@@ -149,7 +153,7 @@ for case in "$unset_runtime" "$open_runtime"; do
     [ -f "$own_folder/$program_name.lock" ] || fail "no lock in $own_folder"
     start_program "$case" "program-$stage-second.log"
     second=$program_pid
-    wait_for '[ "$(window_count "$message_title")" -eq 1 ]' 150 || fail "the second copy said nothing"
+    wait_for 15 window_count_is "$message_title" 1 || fail "the second copy said nothing"
     press_in "$(windows_titled "$message_title")" Return
     ends_with_status_zero "$second"
     destroy_main_window "$first" "$main"
@@ -167,9 +171,8 @@ for size in $race_sizes; do
         start_program "$program" "program-race-$rounds-$copy.log"
         copies+=("$program_pid")
     done
-    wait_for '[ $(( $(window_count "$window_title") + $(window_count "$message_title") )) -ge '"$size"' ]' 300 ||
-        fail "not every copy showed a window"
-    sleep 1
+    wait_for 30 every_copy_shows_a_window "$size" || fail "not every copy showed a window"
+    settle
     mains=$(window_count "$window_title")
     messages=$(window_count "$message_title")
     figures+="${figures:+, }$size starts: $mains main window(s), $messages message(s)"

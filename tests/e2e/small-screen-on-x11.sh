@@ -16,6 +16,10 @@ export QT_SCALE_FACTOR=1.5
 source "$(dirname "$0")/x11-harness.sh"
 start_window_manager
 
+has_frame() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='
+}
+
 screen_width=${screen_size%x*}
 screen_height=${screen_size#*x}
 
@@ -23,8 +27,7 @@ screen_height=${screen_size#*x}
 # and the frame extents the window manager reports.
 frame_of() {
     local window=$1 left top width height extents
-    wait_for "xprop -id $window _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='" 50 ||
-        fail "the window manager gave window $window no frame"
+    wait_for 5 has_frame "$window" || fail "the window manager gave window $window no frame"
     read -r left top width height < <(xwininfo -id "$window" |
         awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
              /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}')
@@ -33,10 +36,18 @@ frame_of() {
     echo "$((left - e_left)) $((top - e_top)) $((width + e_left + e_right)) $((height + e_top + e_bottom))"
 }
 
+# Succeeds once the window manager has framed window $1 and it stands still: the same frame twice,
+# a tenth of a second apart.
+placed() {
+    local before
+    before=$(frame_of "$1")
+    sleep 0.1
+    [ "$(frame_of "$1")" = "$before" ]
+}
+
 expect_on_screen() {
     local window=$1 name=$2 left top width height
-    # Let the window manager finish placing it.
-    sleep 0.5
+    wait_for 10 placed "$window" || fail "the window manager did not finish placing $name"
     read -r left top width height < <(frame_of "$window")
     local seen="$name: frame at $left,$top, $width x $height, on a $screen_size screen"
     echo "$seen"
@@ -59,14 +70,13 @@ main=$(the_window "$window_title") || fail "the main window did not appear"
 expect_on_screen "$main" "main window"
 
 stage="About box"
-press_in "$main" alt+h
-sleep 0.3
+open_menu "$main" alt+h
 xdotool key --clearmodifiers a
-wait_for '[ "$(window_count "$window_title")" -eq 2 ]' 100 || fail "the About box did not appear"
+wait_for 10 window_count_is "$window_title" 2 || fail "the About box did not appear"
 about=$(windows_titled "$window_title" | grep -vx "$main" | head -n 1)
 expect_on_screen "$about" "About box"
 press_in "$about" Escape
-wait_for '[ "$(window_count "$window_title")" -eq 1 ]' 100 || fail "the About box did not close"
+wait_for 10 window_count_is "$window_title" 1 || fail "the About box did not close"
 
 stage="message box"
 # Nothing typed: "Please Enter First Name".
@@ -74,12 +84,12 @@ press_in "$main" alt+g
 box=$(the_window "$message_title") || fail "no message box appeared"
 expect_on_screen "$box" "message box"
 press_in "$box" Return
-wait_for '! visible "$message_title"' 100 || fail "the message box did not close"
+wait_for 10 window_count_is "$message_title" 0 || fail "the message box did not close"
 
 stage="exit screen"
 press_in "$main" alt+F4
-wait_for '[ "$(window_count "$window_title")" -eq 1 ] && [ "$(windows_titled "$window_title")" != "$main" ]' 150 ||
-    fail "the exit screen did not appear"
+wait_for 10 window_gone "$main" || fail "the main window stayed"
+wait_for 15 window_count_is "$window_title" 1 || fail "the exit screen did not appear"
 exit_screen=$(windows_titled "$window_title")
 expect_on_screen "$exit_screen" "exit screen"
 still_running

@@ -17,10 +17,6 @@ download_address=$2
 
 command -v python3 >/dev/null 2>&1 || { echo "FAIL: python3 is needed to read the settings file"; exit 1; }
 
-title="Tarvo Viziv Ezezu Ruvera Dezaze"
-prompt_title="^${title}\$"
-main_title="^${title} v1\\.0\$"
-
 export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 
 # shellcheck source=x11-harness.sh
@@ -38,82 +34,6 @@ describe_failure() {
 program_name=$(basename "$program")
 settings_file="$work/config/${program_name%.*}.conf"
 
-# Reads and writes one entry of the [Settings] section the way the program stores it: every
-# character code of key and value raised by 71; in the file, the key's characters above ASCII are
-# written %XX (Latin-1 code) and the value's as UTF-8. Only plain values are handled: anything
-# quoted or backslash-escaped is reported instead of guessed at.
-cat >"$work/settings.py" <<'HELPER'
-import re
-import sys
-
-SHIFT = 71
-SECTION = "[Settings]"
-
-
-def scramble(text):
-    return "".join(chr(ord(c) + SHIFT) for c in text)
-
-
-def unscramble(text):
-    return "".join(chr(ord(c) - SHIFT) for c in text)
-
-
-def key_in_file(key):
-    out = []
-    for c in scramble(key):
-        if c.isascii() and (c.isalnum() or c in "_-."):
-            out.append(c)
-        else:
-            out.append("%%%02X" % ord(c))
-    return "".join(out)
-
-
-def value_in_file(value):
-    stored = scramble(value)
-    for c in stored:
-        if ord(c) < 0x20 or c in '"\\;,=':
-            sys.exit("cannot write %r: it would need quoting or escaping" % value)
-    if stored.startswith(" ") or stored.endswith(" "):
-        sys.exit("cannot write %r: it would need quoting" % value)
-    return stored
-
-
-def entry_line(lines, key):
-    in_section = False
-    wanted = key_in_file(key)
-    for index, line in enumerate(lines):
-        stripped = line.strip()
-        if stripped.startswith("["):
-            in_section = stripped == SECTION
-        elif in_section and "=" in line and line.split("=", 1)[0].strip() == wanted:
-            return index
-    return None
-
-
-def main():
-    command, path, key = sys.argv[1:4]
-    with open(path, encoding="utf-8") as file:
-        lines = file.read().splitlines()
-    index = entry_line(lines, key)
-    if command == "read":
-        if index is None:
-            sys.exit("no entry %s in %s" % (key, path))
-        value = lines[index].split("=", 1)[1].strip()
-        if value.startswith('"') or "\\" in value:
-            sys.exit("entry %s is quoted or escaped: %r" % (key, value))
-        print(unscramble(value))
-    elif command == "write":
-        if index is None:
-            sys.exit("no entry %s in %s to replace" % (key, path))
-        lines[index] = key_in_file(key) + "=" + value_in_file(sys.argv[4])
-        with open(path, "w", encoding="utf-8") as file:
-            file.write("\n".join(lines) + "\n")
-    else:
-        sys.exit("unknown command " + command)
-
-
-main()
-HELPER
 
 # The date as the program writes it under en_US: M/d/yy.
 short_date() {
@@ -122,11 +42,11 @@ short_date() {
 
 # Prints the entry's value, or why it cannot be read (which then shows in the failure message).
 stored() {
-    python3 "$work/settings.py" read "$settings_file" "$1" 2>&1 || true
+    settings_entry read "$settings_file" "$1" 2>&1 || true
 }
 
 store() {
-    python3 "$work/settings.py" write "$settings_file" "$1" "$2" || fail "cannot write $1"
+    settings_entry write "$settings_file" "$1" "$2" || fail "cannot write $1"
 }
 
 start() {
@@ -137,9 +57,15 @@ start() {
 # A start that must show the main window without any prompt or page.
 expect_quiet_start() {
     start
-    expect_window_alone "$main_title" "$prompt_title"
+    expect_window_alone "$window_title" "$message_title"
     [ ! -s "$record" ] || fail "the URL handler was started: $(cat "$record")"
     stop_program
+}
+
+# Succeeds once the prompt or the main window shows; fails the test if the program ends.
+prompt_or_main_window() {
+    still_running
+    visible "$message_title" || visible "$window_title"
 }
 
 # A start with the last reminder 15 days back: the prompt must come first and is answered with
@@ -152,33 +78,23 @@ expect_reminder() {
     [ "$(stored Duration)" = "$old_date" ] || fail "the rewritten date reads back as $(stored Duration)"
 
     start
-    local prompt=""
-    for ((i = 0; i < 300; i++)); do
-        visible "$main_title" && fail "the main window appeared with no prompt before it"
-        prompt=$(xdotool search --onlyvisible --name "$prompt_title" 2>/dev/null | head -n 1) || true
-        [ -n "$prompt" ] && break
-        still_running
-        sleep 0.1
-    done
-    [ -n "$prompt" ] || fail "no prompt titled \"$title\" appeared"
+    wait_for 30 prompt_or_main_window || fail "no prompt titled \"$title\" appeared"
+    visible "$window_title" && fail "the main window appeared with no prompt before it, or with it"
+    local prompt
+    prompt=$(windows_titled "$message_title" | head -n 1)
     # While the question is open, nothing is decided yet.
-    visible "$main_title" && fail "the main window is visible together with the prompt"
     [ ! -s "$record" ] || fail "the URL handler was started before the answer: $(cat "$record")"
     [ "$(stored Duration)" = "$old_date" ] || fail "the date was rewritten before the answer"
 
-    xdotool windowfocus --sync "$prompt"
-    sleep 0.3
-    # shellcheck disable=SC2086 # the keys are separate words
-    xdotool key --clearmodifiers $keys
+    press_in "$prompt" "$keys"
 
-    wait_for 'visible "$main_title"' 300 || { still_running; fail "the main window did not appear after the answer"; }
+    wait_for 30 visible "$window_title" || { still_running; fail "the main window did not appear after the answer"; }
     if [ "$page_expected" -eq 1 ]; then
-        wait_for '[ -s "$record" ]' 150 || fail "the answer started no URL handler"
+        wait_for 15 record_holds 1 || fail "the answer started no URL handler"
     fi
-    # Anything late would show up here.
-    sleep 1
+    settle
     still_running
-    visible "$prompt_title" && fail "the prompt is still visible after the answer"
+    visible "$message_title" && fail "the prompt is still visible after the answer"
 
     local expected="" actual
     if [ "$page_expected" -eq 1 ]; then

@@ -1,14 +1,21 @@
+# shellcheck shell=bash
 # Shared by the end-to-end scripts, which source it: a virtual X display, a temporary home and
 # settings folder, and a stand-in for the desktop's URL handler (xdg-open) first on PATH that
 # appends one line per start to $record: the number of arguments, then each in brackets, and
 # prints the address on its output and error.
 #
-# Provides: $work, $record, $title (the message boxes' title) with the title patterns
-# $message_title and $window_title (the program's windows), fail, wait_for, start_program,
-# stop_program, still_running, start_window_manager, has_ended, collect_exit_status,
-# ends_with_status_zero, press_in, list_visible_windows, windows_titled, window_count, the_window,
-# visible, expect_window_alone. A script may set $stage (named in failure messages) and define
-# describe_failure to add to them.
+# Provides: $work, $record, $helpers (the folder of the Python helpers), $title (the message
+# boxes' title) and $window_name (the program's windows'), with the title patterns $message_title
+# and $window_title; and fail, wait_for, settle, start_program, stop_program, still_running,
+# start_window_manager, has_ended, collect_exit_status, ends_with_status_zero, activate, press_in,
+# open_menu, list_visible_windows, windows_titled, window_count, window_count_is, the_window,
+# visible, window_gone, record_holds, expect_window_alone, steady_picture, settings_entry,
+# pipe_in_use.
+# A script may set $stage (named in failure messages) and define describe_failure to add to them.
+#
+# Nothing here waits by the clock for something that can be seen: every wait is on a window, a
+# title, the focus, a file or a process, up to a deadline. Only settle does, where a script checks
+# that nothing more happens.
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -17,8 +24,13 @@ for tool in Xvfb xdotool; do
     fi
 done
 
+helpers=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 title="Tarvo Viziv Ezezu Ruvera Dezaze"
+# shellcheck disable=SC2034 # for the scripts that source this file
 message_title="^${title}\$"
+# shellcheck disable=SC2034
+window_name="${title} v1.0"
+# shellcheck disable=SC2034
 window_title="^${title} v1\\.0\$"
 
 work=$(mktemp -d)
@@ -70,16 +82,21 @@ fail() {
     exit 1
 }
 
-# Waits up to $2 tenths of a second for command $1 to succeed.
+# wait_for SECONDS COMMAND [ARGUMENT...]: runs the command until it succeeds, for up to SECONDS
+# seconds by the clock (however slowly a busy machine runs the command).
 wait_for() {
-    local condition=$1 tenths=$2
-    for ((i = 0; i < tenths; i++)); do
-        if eval "$condition"; then
-            return 0
-        fi
-        sleep 0.1
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
     done
-    return 1
+}
+
+# Where a script checks that nothing more happens (no second page, no late window), it first gives
+# anything late the time to show.
+settle() {
+    sleep 1
 }
 
 mkdir -p "$work/bin" "$work/home" "$work/config" "$work/data" "$work/cache" "$work/tmp" \
@@ -103,7 +120,7 @@ chmod +x "$work/bin/xdg-open"
 Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-wait_for '[ -s "$work/display" ]' 100 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 export DISPLAY
 
@@ -125,6 +142,10 @@ start_program() {
     started_pids+=("$program_pid")
 }
 
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
 # A window manager, for what only a desktop does: Alt+F4, activation, stacking.
 start_window_manager() {
     command -v openbox >/dev/null 2>&1 || {
@@ -133,7 +154,7 @@ start_window_manager() {
     }
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     window_manager_pid=$!
-    wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' 100 ||
+    wait_for 10 window_manager_running ||
         fail "the window manager did not start: $(cat "$work/openbox.log")"
 }
 
@@ -164,27 +185,66 @@ window_count() {
     windows_titled "$1" | grep -c . || true
 }
 
+# Succeeds when exactly $2 visible windows are titled $1 (a pattern).
+window_count_is() {
+    [ "$(window_count "$1")" -eq "$2" ]
+}
+
 # Waits up to 15 seconds for exactly one visible window titled $1 (a pattern) and prints its id.
 the_window() {
-    local pattern=$1
-    wait_for '[ "$(window_count "$pattern")" -eq 1 ]' 150 || return 1
-    windows_titled "$pattern"
+    wait_for 15 window_count_is "$1" 1 || return 1
+    windows_titled "$1"
+}
+
+# Succeeds once window $1 no longer exists.
+window_gone() {
+    ! xdotool getwindowname "$1" >/dev/null 2>&1
+}
+
+# Succeeds when the URL handler has been started at least $1 times.
+record_holds() {
+    [ "$(wc -l <"$record")" -ge "$1" ]
 }
 
 # Waits for process $1 to end and checks that it ended with status 0.
 ends_with_status_zero() {
-    wait_for "has_ended $1" 150 || fail "the program is still running"
+    wait_for 15 has_ended "$1" || fail "the program is still running"
     collect_exit_status "$1"
     [ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"
+}
+
+has_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# Gives window $1 the keyboard (through the window manager where one runs) and waits until it has
+# it; keys typed from then on reach it in order.
+activate() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+    wait_for 10 has_focus "$1" || fail "window $1 did not get the keyboard"
 }
 
 # Activates window $1 and types the keys that follow into it.
 press_in() {
     local window=$1
     shift
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    sleep 0.3
+    activate "$window"
     xdotool key --clearmodifiers "$@"
+}
+
+# Succeeds when the process that owns window $1 shows a menu.
+menu_shown() {
+    local menu
+    for menu in $(xdotool search --onlyvisible --pid "$(xdotool getwindowpid "$1")" 2>/dev/null); do
+        xprop -id "$menu" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_MENU" && return 0
+    done
+    return 1
+}
+
+# Presses the keys $2... in window $1 and waits for the menu they open.
+open_menu() {
+    press_in "$@"
+    wait_for 10 menu_shown "$1" || fail "no menu opened in window $1"
 }
 
 # For a failure's account: every visible window, its title and its process.
@@ -201,22 +261,52 @@ visible() {
 }
 
 # Waits up to 30 seconds for a visible window titled $1 (a pattern) while the program runs and no
-# window titled $2 shows; then gives anything late a second to show up and checks again that the
-# program runs and that no window titled $2 exists, visible or not.
+# window titled $2 shows; then lets anything late show up and checks again that the program runs
+# and that no window titled $2 exists, visible or not.
 expect_window_alone() {
-    local wanted=$1 unwanted=$2
-    for ((i = 0; i < 300; i++)); do
+    local wanted=$1 unwanted=$2 deadline=$((SECONDS + 30))
+    until visible "$wanted"; do
         visible "$unwanted" && fail "a window titled $unwanted appeared"
-        if visible "$wanted"; then
-            sleep 1
-            still_running
-            if xdotool search --name "$unwanted" >/dev/null 2>&1; then
-                fail "a window titled $unwanted exists"
-            fi
-            return 0
-        fi
         still_running
-        sleep 0.1
+        [ "$SECONDS" -lt "$deadline" ] || fail "no window titled $wanted appeared"
+        sleep 0.05
     done
-    fail "no window titled $wanted appeared"
+    visible "$unwanted" && fail "a window titled $unwanted appeared"
+    settle
+    still_running
+    if xdotool search --name "$unwanted" >/dev/null 2>&1; then
+        fail "a window titled $unwanted exists"
+    fi
+}
+
+# steady_picture GRAB_WINDOW WINDOW FILE [UNLIKE]: saves what window WINDOW shows as FILE once it
+# has finished drawing: two pictures in a row alike (a blinking cursor may take a few tries), and
+# unlike the picture UNLIKE where one is given (what the window showed before a change).
+steady_picture() {
+    local grab=$1 window=$2 file=$3 unlike=${4:-} alike=0 deadline=$((SECONDS + 20))
+    : >"$file"
+    while [ "$alike" -lt 1 ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "window $window did not settle on a picture"
+        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$grab" "$window" "$file.next" ||
+            fail "could not take a picture of window $window"
+        if [ -n "$unlike" ] && cmp -s "$file.next" "$unlike"; then
+            alike=0
+        elif cmp -s "$file" "$file.next"; then
+            alike=$((alike + 1))
+        else
+            alike=0
+        fi
+        mv "$file.next" "$file"
+    done
+}
+
+# settings_entry read FILE KEY | settings_entry write FILE KEY VALUE: one entry of the program's
+# settings file, scrambled as the program scrambles it.
+settings_entry() {
+    python3 "$helpers/settings-entry.py" "$@"
+}
+
+# Succeeds when someone has the named pipe $1 open or waits to open it.
+pipe_in_use() {
+    python3 "$helpers/pipe-in-use.py" "$1"
 }

@@ -29,14 +29,13 @@ window_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 
 stage="start"
 start_program "$program"
-main_title='^Tarvo Viziv Ezezu Ruvera Dezaze v1\.0$'
 shown() {
     still_running
-    xdotool search --onlyvisible --name "$main_title" >/dev/null 2>&1
+    visible "$window_title"
 }
-wait_for shown 300 || fail "the main window did not appear"
+wait_for 30 shown || fail "the main window did not appear"
 echo "ok: the packaged program shows its main window"
-window=$(xdotool search --onlyvisible --name "$main_title" | head -n 1)
+window=$(windows_titled "$window_title" | head -n 1)
 # WM_CLASS(STRING) = "instance", "class"
 classes=$(xprop -id "$window" WM_CLASS)
 [[ "$classes" == *"\"$window_class\""* ]] ||

@@ -16,7 +16,45 @@ private slots:
     void messageIsOneSentenceNamingTheWayOut();
     void defaultPlatformOfItsOwn_data();
     void defaultPlatformOfItsOwn();
+    void x11DisplayName_data();
+    void x11DisplayName();
+    void unreachableDisplayMessage_data();
+    void unreachableDisplayMessage();
 };
+
+namespace {
+
+// The settings refer to the texts, which must outlive them.
+struct SettingsTexts
+{
+    std::vector<std::string> arguments;
+    std::string qpaPlatform, x11Display, waylandDisplay;
+
+    platform::DisplaySettings settings() const
+    {
+        platform::DisplaySettings result;
+        result.arguments.assign(arguments.begin(), arguments.end());
+        result.qpaPlatform = qpaPlatform;
+        result.x11Display = x11Display;
+        result.waylandDisplay = waylandDisplay;
+        return result;
+    }
+};
+
+SettingsTexts settingsTexts(const QStringList& arguments, const QString& qpaPlatform,
+                            const QString& x11Display, const QString& waylandDisplay)
+{
+    SettingsTexts texts;
+    for (const QString& argument : arguments) {
+        texts.arguments.push_back(argument.toStdString());
+    }
+    texts.qpaPlatform = qpaPlatform.toStdString();
+    texts.x11Display = x11Display.toStdString();
+    texts.waylandDisplay = waylandDisplay.toStdString();
+    return texts;
+}
+
+} // namespace
 
 void TestGraphicalDisplay::lacksGraphicalDisplay_data()
 {
@@ -33,6 +71,10 @@ void TestGraphicalDisplay::lacksGraphicalDisplay_data()
     QTest::newRow("an X display") << none << ""
                                   << ":0"
                                   << "" << false;
+    // Whether it answers is left to the toolkit's own connection.
+    QTest::newRow("an X display that cannot be reached") << none << ""
+                                                         << "unreachable.invalid:99"
+                                                         << "" << false;
     QTest::newRow("a Wayland display") << none << ""
                                        << ""
                                        << "wayland-0" << false;
@@ -87,20 +129,8 @@ void TestGraphicalDisplay::lacksGraphicalDisplay()
     QFETCH(QString, waylandDisplay);
     QFETCH(bool, lacking);
 
-    std::vector<std::string> storage;
-    for (const QString& argument : arguments) {
-        storage.push_back(argument.toStdString());
-    }
-    const std::string platform = qpaPlatform.toStdString();
-    const std::string x11 = x11Display.toStdString();
-    const std::string wayland = waylandDisplay.toStdString();
-
-    platform::DisplaySettings settings;
-    settings.arguments.assign(storage.begin(), storage.end());
-    settings.qpaPlatform = platform;
-    settings.x11Display = x11;
-    settings.waylandDisplay = wayland;
-    QCOMPARE(platform::lacksGraphicalDisplay(settings), lacking);
+    const SettingsTexts texts = settingsTexts(arguments, qpaPlatform, x11Display, waylandDisplay);
+    QCOMPARE(platform::lacksGraphicalDisplay(texts.settings()), lacking);
 }
 
 void TestGraphicalDisplay::messageIsOneSentenceNamingTheWayOut()
@@ -133,6 +163,66 @@ void TestGraphicalDisplay::defaultPlatformOfItsOwn()
     settings.qpaPlatform = platform;
     settings.defaultPlatformNeedsDisplay = false;
     QCOMPARE(platform::lacksGraphicalDisplay(settings), lacking);
+}
+
+void TestGraphicalDisplay::x11DisplayName_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("x11Display");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("DISPLAY") << QStringList() << ":5"
+                             << ":5";
+    QTest::newRow("a remote display") << QStringList() << "far.invalid:10.0"
+                                      << "far.invalid:10.0";
+    QTest::newRow("-display overrides DISPLAY") << QStringList{"-display", ":7"} << ":5"
+                                                << ":7";
+    QTest::newRow("--display, the last one counts")
+        << QStringList{"--display", ":7", "-display", ":8"} << ":5"
+        << ":8";
+    QTest::newRow("-display without a value") << QStringList{"-display"} << ":5"
+                                              << ":5";
+    QTest::newRow("nothing named") << QStringList{"-reverse"} << ""
+                                   << "";
+}
+
+void TestGraphicalDisplay::x11DisplayName()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, x11Display);
+    QFETCH(QString, named);
+
+    const SettingsTexts texts = settingsTexts(arguments, QString(), x11Display, QString());
+    QCOMPARE(QString::fromStdString(std::string(platform::x11DisplayName(texts.settings()))),
+             named);
+}
+
+void TestGraphicalDisplay::unreachableDisplayMessage_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("expected");
+
+    const QString wayOut = QStringLiteral(", so start it from a desktop session, or on a virtual "
+                                          "display with: xvfb-run -a /opt/bin/program\n");
+    QTest::newRow("a display named") << ":99"
+                                     << "/opt/bin/program: the graphical display :99 could not "
+                                        "be opened" +
+                                            wayOut;
+    QTest::newRow("none named") << ""
+                                << "/opt/bin/program: the X display could not be opened (DISPLAY "
+                                   "is not set)" +
+                                       wayOut;
+}
+
+void TestGraphicalDisplay::unreachableDisplayMessage()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, expected);
+
+    const std::string message =
+        platform::unreachableDisplayMessage("/opt/bin/program", display.toStdString());
+    QCOMPARE(QString::fromStdString(message), expected);
+    QCOMPARE(std::count(message.begin(), message.end(), '\n'), 1);
 }
 
 QTEST_APPLESS_MAIN(TestGraphicalDisplay)

@@ -2,14 +2,62 @@
 
 #include <QStringList>
 #include <QTest>
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 QStringList reachedOutput;
+// In a child process the recorded messages go to the error output, for the parent to read.
+bool echoToErrorOutput = false;
 
 void capture(QtMsgType, const QMessageLogContext&, const QString& message)
 {
     reachedOutput.append(message);
+    if (echoToErrorOutput) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
+struct ChildEnd
+{
+    int status = 0;
+    QByteArray errorOutput;
+};
+
+// Runs `body` in a child process whose error output is collected; the child must end inside it.
+template <typename Body> ChildEnd runInChild(Body body)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        qFatal("no pipe");
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        dup2(pipeEnds[1], STDERR_FILENO);
+        // An abort is expected of some children: no core file, and none of the test library's
+        // crash reports.
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGABRT, SIG_DFL);
+        echoToErrorOutput = true;
+        body();
+        std::_Exit(99);
+    }
+    close(pipeEnds[1]);
+    ChildEnd end;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
+        end.errorOutput.append(buffer, got);
+    }
+    close(pipeEnds[0]);
+    waitpid(child, &end.status, 0);
+    return end;
 }
 
 } // namespace
@@ -24,6 +72,10 @@ private slots:
 
     void keepsOnlyMessagesNamingTheTextQuiet_data();
     void keepsOnlyMessagesNamingTheTextQuiet();
+
+    void holdsStartUpMessagesUntilReleased();
+    void fatalMessageAtStartUp_data();
+    void fatalMessageAtStartUp();
 };
 
 void TestQuietMessages::initTestCase()
@@ -84,6 +136,66 @@ void TestQuietMessages::keepsOnlyMessagesNamingTheTextQuiet()
     reachedOutput.clear();
     qWarning("%s", qPrintable(message));
     QCOMPARE(reachedOutput.isEmpty(), message.startsWith(QStringLiteral("QStandardPaths: ")));
+}
+
+void TestQuietMessages::holdsStartUpMessagesUntilReleased()
+{
+    platform::QuietMessages::holdStartUpMessages("cannot reach", "not written\n");
+    qWarning("first");
+    qInfo("second");
+    qWarning("QStandardPaths: quiet as ever");
+    QVERIFY(reachedOutput.isEmpty());
+    platform::QuietMessages::releaseStartUpMessages();
+    QCOMPARE(reachedOutput, (QStringList{"first", "second"}));
+    qWarning("after");
+    QCOMPARE(reachedOutput, (QStringList{"first", "second", "after"}));
+}
+
+void TestQuietMessages::fatalMessageAtStartUp_data()
+{
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<bool>("releasedFirst");
+    QTest::addColumn<bool>("endsWithStatusOne");
+    QTest::addColumn<QByteArray>("errorOutput");
+
+    const QStringList unreachable{
+        "could not connect to display :99",
+        "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found."};
+    QTest::newRow("after the display could not be reached")
+        << unreachable << false << true << QByteArray("program: display :99 unreachable\n");
+    QTest::newRow("after other warnings: passed on in order")
+        << QStringList{"a plugin is missing", "another"} << false << false
+        << QByteArray("a plugin is missing\nanother\nfatal\n");
+    QTest::newRow("once start-up is over")
+        << unreachable << true << false << (unreachable.join('\n') + "\nfatal\n").toUtf8();
+}
+
+void TestQuietMessages::fatalMessageAtStartUp()
+{
+    QFETCH(QStringList, warnings);
+    QFETCH(bool, releasedFirst);
+    QFETCH(bool, endsWithStatusOne);
+    QFETCH(QByteArray, errorOutput);
+
+    const ChildEnd end = runInChild([&] {
+        platform::QuietMessages::holdStartUpMessages("could not connect to display",
+                                                     "program: display :99 unreachable\n");
+        for (const QString& warning : std::as_const(warnings)) {
+            qWarning("%s", qPrintable(warning));
+        }
+        if (releasedFirst) {
+            platform::QuietMessages::releaseStartUpMessages();
+        }
+        qFatal("fatal");
+    });
+    QCOMPARE(end.errorOutput, errorOutput);
+    if (endsWithStatusOne) {
+        QVERIFY(WIFEXITED(end.status));
+        QCOMPARE(WEXITSTATUS(end.status), 1);
+    } else {
+        QVERIFY(WIFSIGNALED(end.status));
+        QCOMPARE(WTERMSIG(end.status), SIGABRT);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQuietMessages)
