@@ -45,8 +45,7 @@ has_ended "$first" && fail "the first copy ended"
 [ "$(sha256sum <"$settings_file")" = "$settings_before" ] || fail "the settings file changed"
 
 stage="Alt+F4 on the main window"
-press_in "$main" alt+F4
-wait_for 10 window_gone "$main" || fail "the main window stayed"
+close_with_alt_f4 "$main" || fail "the main window stayed"
 exit_screen=$(the_window "$window_title") || fail "no single exit screen appeared"
 settle
 has_ended "$first" && fail "the program ended with the main window"
@@ -81,8 +80,7 @@ start_program "$program" program-after-kill.log
 after_kill=$program_pid
 main=$(the_window "$window_title") || fail "the start after kill -9 showed no main window"
 [ "$(window_count "$message_title")" -eq 0 ] || fail "the start after kill -9 was refused"
-press_in "$main" alt+F4
-wait_for 10 window_gone "$main" || fail "the main window stayed"
+close_with_alt_f4 "$main" || fail "the main window stayed"
 exit_screen=$(the_window "$window_title") || fail "no single exit screen appeared"
 press_in "$exit_screen" alt+F4
 ends_with_status_zero "$after_kill"

@@ -67,8 +67,7 @@ cd "$work/cwd"
 stage="to the exit screen"
 start_program "$program"
 main=$(the_window "$window_title") || fail "the main window did not appear"
-press_in "$main" alt+F4
-wait_for 10 window_gone "$main" || fail "the main window stayed"
+close_with_alt_f4 "$main" || fail "the main window stayed"
 exit_screen=$(the_window "$window_title") || fail "no single exit screen appeared"
 activate "$exit_screen"
 

@@ -86,8 +86,7 @@ nothing_printed program-destroyed-main.log
 stage="exit screen destroyed from outside"
 start_alone "$program" program-destroyed-exit-screen.log
 with_exit_screen=$program_pid
-press_in "$main" alt+F4
-wait_for 10 window_gone "$main" || fail "the main window stayed"
+close_with_alt_f4 "$main" || fail "the main window stayed"
 exit_screen=$(the_window "$window_title") || fail "no single exit screen appeared"
 xdotool windowclose "$exit_screen"
 ends_with_status_zero "$with_exit_screen"
@@ -108,8 +107,7 @@ wait_for 15 window_count_is "$message_title" 1 || fail "the second copy said not
 xdotool windowclose "$(windows_titled "$message_title")"
 ends_with_status_zero "$second"
 # The main window takes input again: Alt+F4 hands over to the exit screen.
-press_in "$main" alt+F4
-wait_for 10 window_gone "$main" || fail "the main window stayed"
+close_with_alt_f4 "$main" || fail "the main window stayed"
 exit_screen=$(the_window "$window_title") || fail "no single exit screen appeared"
 xdotool windowclose "$exit_screen"
 ends_with_status_zero "$first"

@@ -87,8 +87,7 @@ press_in "$box" Return
 wait_for 10 window_count_is "$message_title" 0 || fail "the message box did not close"
 
 stage="exit screen"
-press_in "$main" alt+F4
-wait_for 10 window_gone "$main" || fail "the main window stayed"
+close_with_alt_f4 "$main" || fail "the main window stayed"
 wait_for 15 window_count_is "$window_title" 1 || fail "the exit screen did not appear"
 exit_screen=$(windows_titled "$window_title")
 expect_on_screen "$exit_screen" "exit screen"

@@ -214,7 +214,12 @@ ends_with_status_zero() {
 }
 
 has_focus() {
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] || return 1
+    # Where a window manager runs, its own keys (Alt+F4) act on the window it holds active, which
+    # it marks a moment after the focus moves.
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null) || return 0
+    [ "$active" = "$1" ]
 }
 
 # Gives window $1 the keyboard (through the window manager where one runs) and waits until it has
@@ -230,6 +235,17 @@ press_in() {
     shift
     activate "$window"
     xdotool key --clearmodifiers "$@"
+}
+
+# Presses Alt+F4 in window $1 and waits until the window is gone. On a loaded machine the window
+# manager now and then lets the first press pass although the window holds the focus and is the
+# active one; the key is then pressed once more, and the script says so.
+close_with_alt_f4() {
+    press_in "$1" alt+F4
+    wait_for 8 window_gone "$1" && return 0
+    echo "note: Alt+F4 pressed a second time in window $1" >&2
+    press_in "$1" alt+F4
+    wait_for 10 window_gone "$1"
 }
 
 # Succeeds when the process that owns window $1 shows a menu.
