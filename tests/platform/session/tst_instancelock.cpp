@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -510,14 +511,22 @@ void TestInstanceLock::lockThatIsNoFileNeverBlocks()
 
 void TestInstanceLock::lockFileOnlyReadableStillGuards()
 {
-    // Root may write to any file; the copies then run as another account, which may not.
+    // Root may write to any file; the copies then run as another account, which may not. That
+    // account must reach the lock file: the test's folder may lie below one closed to others (a
+    // checkout in root's home), so the file goes into a folder of its own below /tmp then.
     const bool asOtherAccount = ::geteuid() == 0;
-    const QString lockPath = path("tve");
+    std::optional<QTemporaryDir> reachable;
+    if (asOtherAccount) {
+        reachable.emplace(QStringLiteral("/tmp/tve-readable-lock-XXXXXX"));
+        QVERIFY(reachable->isValid());
+    }
+    const QString lockFolder = reachable ? reachable->path() : folder_->path();
+    const QString lockPath = lockFolder + QStringLiteral("/tve");
     write(lockPath, {});
     QVERIFY(QFile::setPermissions(lockPath, QFileDevice::ReadOwner));
     if (asOtherAccount) {
         giveToOtherAccount(lockPath);
-        giveToOtherAccount(folder_->path());
+        giveToOtherAccount(lockFolder);
     }
     const auto ask = [&lockPath] {
         return platform::InstanceLock(lockPath).isHeldElsewhere() ? 1 : 0;

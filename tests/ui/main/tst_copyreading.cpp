@@ -1,5 +1,6 @@
 #include "engine/InterpretationCatalogue.h"
 #include "platform/values/Text.h"
+#include "tests/support/Controls.h"
 #include "tests/support/MainWindowFixture.h"
 
 #include <QAction>
@@ -19,22 +20,6 @@
 namespace {
 
 const QString Untouched = QStringLiteral("left on the clipboard before");
-
-// The stops of the window's Tab order, from the control that has the focus round to it again.
-QList<QWidget*> tabStops(QWidget& window)
-{
-    QList<QWidget*> stops;
-    QWidget* first = window.focusWidget();
-    for (QWidget* stop = first; stop != nullptr && stops.size() < 40;) {
-        stops.append(stop);
-        QTest::keyClick(stop, Qt::Key_Tab);
-        stop = window.focusWidget();
-        if (stop == first) {
-            break;
-        }
-    }
-    return stops;
-}
 
 // A drag across the whole of a text, from its top-left corner to its bottom-right one.
 void dragAcross(QLabel* text)
@@ -104,7 +89,7 @@ void TestCopyReading::showReading(const QString& first, const QString& last)
 QList<QWidget*> TestCopyReading::resultStops()
 {
     fixture_.control<QPushButton>("cmdBack")->setFocus(Qt::TabFocusReason);
-    return tabStops(*fixture_.window());
+    return testsupport::tabStops(*fixture_.window());
 }
 
 void TestCopyReading::textsAreSelectableOnlyOnceShown()

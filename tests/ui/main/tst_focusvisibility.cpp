@@ -1,6 +1,7 @@
 #include "platform/services/Services.h"
 #include "platform/values/Contrast.h"
 #include "platform/windows/QtMessageBoxes.h"
+#include "tests/support/Controls.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/Recorders.h"
 #include "ui/exit/frmNagScreen2.h"
@@ -27,22 +28,6 @@ QImage picture(QWidget& window)
 {
     QApplication::processEvents();
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The stops of the window's Tab order, from the control that has the focus round to it again.
-QList<QWidget*> tabStops(QWidget& window)
-{
-    QList<QWidget*> stops;
-    QWidget* first = window.focusWidget();
-    for (QWidget* stop = first; stop != nullptr && stops.size() < 40;) {
-        stops.append(stop);
-        QTest::keyClick(stop, Qt::Key_Tab);
-        stop = window.focusWidget();
-        if (stop == first) {
-            break;
-        }
-    }
-    return stops;
 }
 
 struct Change
@@ -83,7 +68,7 @@ Change focusChange(QWidget& window, QWidget* control)
 
 void checkEveryStop(QWidget& window, int expectedStops)
 {
-    const QList<QWidget*> stops = tabStops(window);
+    const QList<QWidget*> stops = testsupport::tabStops(window);
     QCOMPARE(stops.size(), expectedStops);
     for (QWidget* control : stops) {
         // The refer-a-friend message field lies where it is never seen.
