@@ -1,6 +1,7 @@
 #include "platform/controls/FocusRing.h"
 
 #include "platform/values/Contrast.h"
+#include "platform/values/DesignPalette.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,7 +14,6 @@
 namespace platform {
 namespace {
 
-const QColor DarkBlue(0, 0, 128);
 const QColor Yellow(255, 255, 0);
 
 // The part of the control that can be seen: the frames it lies in cut off whatever of it lies

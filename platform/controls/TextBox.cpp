@@ -87,11 +87,6 @@ TextBox::Phase TextBox::phaseNow() const
     return blinks_ % 2 == 0 ? Phase::Even : Phase::Odd;
 }
 
-TextBox::Picture& TextBox::phasePicture(Phase phase)
-{
-    return phases_.at(phase == Phase::Even ? 0 : 1);
-}
-
 void TextBox::textChanges()
 {
     forget();
@@ -246,7 +241,7 @@ QPixmap TextBox::drawn(bool withoutFocus, bool withoutCursor)
 const TextBox::Picture* TextBox::pictureForNow() const
 {
     const Look now = look();
-    const Picture& kept = now.focus ? phases_.at(phaseNow() == Phase::Even ? 0 : 1) : unfocused_;
+    const Picture& kept = now.focus ? phasePicture(phaseNow()) : unfocused_;
     return kept.shows(now) ? &kept : nullptr;
 }
 
@@ -359,7 +354,7 @@ QLineEdit* makeTextBox(QWidget* container, const char* name, QRect rect)
     auto* box = new TextBox(container);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(rect);
-    box->setFont(verdana(8.25));
+    box->setFont(verdana());
     box->setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, Qt::black);

@@ -72,7 +72,11 @@ private:
     Look look() const;
     bool isLong() const;
     Phase phaseNow() const;
-    Picture& phasePicture(Phase phase);
+    Picture& phasePicture(Phase phase) { return phases_.at(phase == Phase::Even ? 0 : 1); }
+    const Picture& phasePicture(Phase phase) const
+    {
+        return phases_.at(phase == Phase::Even ? 0 : 1);
+    }
     void textChanges();
     void forget();
     void forgetPhases();

@@ -35,6 +35,15 @@ bool needsDisplayServer(std::string_view platformName, bool defaultNeedsDisplay)
                : platformName.starts_with("xcb") || platformName.starts_with("wayland");
 }
 
+// The end of both display messages: where the program does start.
+std::string& appendWayOut(std::string& message, std::string_view program)
+{
+    return message
+        .append(", so start it from a desktop session, or on a virtual display with: xvfb-run -a ")
+        .append(program)
+        .append("\n");
+}
+
 } // namespace
 
 DisplaySettings currentDisplaySettings(int argc, char** argv)
@@ -83,13 +92,9 @@ bool lacksGraphicalDisplay(const DisplaySettings& settings)
 
 std::string noGraphicalDisplayMessage(std::string_view program)
 {
-    std::string message;
-    message.append(program)
-        .append(": no graphical display was found (neither DISPLAY nor WAYLAND_DISPLAY is set), so "
-                "start it from a desktop session, or on a virtual display with: xvfb-run -a ")
-        .append(program)
-        .append("\n");
-    return message;
+    std::string message(program);
+    message.append(": no graphical display was found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    return appendWayOut(message, program);
 }
 
 std::string_view x11DisplayName(const DisplaySettings& settings)
@@ -113,11 +118,7 @@ std::string unreachableDisplayMessage(std::string_view program, std::string_view
     } else {
         message.append(": the graphical display ").append(display).append(" could not be opened");
     }
-    message
-        .append(", so start it from a desktop session, or on a virtual display with: xvfb-run -a ")
-        .append(program)
-        .append("\n");
-    return message;
+    return appendWayOut(message, program);
 }
 
 } // namespace platform

@@ -6,6 +6,11 @@ class QWidget;
 
 namespace platform {
 
+// The design's own colours: headings, the About box's title, the exit screen's frames and the
+// focus ring on light faces; links on white.
+inline const QColor DarkBlue(0, 0, 128);
+inline const QColor LinkBlue(0, 0, 255);
+
 // The windows are drawn in fixed colours: black text on white or on the light face of buttons,
 // and the colours the layout gives some controls. A desktop colour scheme (a dark one, say) must
 // not reach them, or black-on-white texts turn white on the white frames. This gives the form a

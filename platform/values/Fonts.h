@@ -12,8 +12,11 @@ namespace platform {
 // shares the search already made for the sans-serif face.
 QString sansSerifFamily(const QString& family);
 
+// The size the windows' ordinary text was designed in: captions, labels, buttons and boxes.
+inline constexpr double TextPoints = 8.25;
+
 // The face the windows were designed in, at the given size; where it is not installed, the
 // closest sans-serif face stands in.
-QFont verdana(double pointSize, bool bold = false);
+QFont verdana(double pointSize = TextPoints, bool bold = false);
 
 } // namespace platform

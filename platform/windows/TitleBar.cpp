@@ -15,7 +15,6 @@ namespace {
 // The icon, minimise, maximise and close buttons, with room between them and the title.
 constexpr int ButtonsBesideTitle = 5;
 constexpr int PaddingAroundTitle = 8;
-constexpr double DesignPoints = 8.25;
 
 // The desktop's title font and its ordinary font, both in bold: which of them a window manager
 // takes is its own affair.
@@ -46,8 +45,8 @@ int titleBarHeight()
     for (const QFont& font : candidateFonts()) {
         points = std::max(points, pointSizeOf(font));
     }
-    const QFont design = verdana(DesignPoints);
-    return qCeil(QFontMetricsF(design).height() * points / DesignPoints) + PaddingAroundTitle;
+    const QFont design = verdana(TextPoints);
+    return qCeil(QFontMetricsF(design).height() * points / TextPoints) + PaddingAroundTitle;
 }
 
 int titleBarWidth(const QString& title)

@@ -1,16 +1,10 @@
 #include "ui/design/FormControls.h"
 
 #include "platform/controls/LinkLabel.h"
-#include "platform/values/Fonts.h"
 
 #include <QLabel>
 
 namespace design {
-
-QFont face(double points, bool bold)
-{
-    return platform::verdana(points, bold);
-}
 
 QLabel* makeLabel(QWidget* container, const char* name, const QString& caption, const QFont& font)
 {

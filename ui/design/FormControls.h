@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/design/Design.h"
+#include "platform/values/DesignPalette.h"
+#include "platform/values/Fonts.h"
 
 #include <QFont>
 #include <QRect>
@@ -18,9 +19,6 @@ class LinkLabel;
 // left to come from the frame around it.
 namespace design {
 
-// The design's face (Verdana, or what stands in for it).
-QFont face(double points = TextPoints, bool bold = false);
-
 // Names the control and puts it at the rectangle; returns it.
 template <typename Control> Control* place(Control* control, const char* name, QRect rect)
 {
@@ -31,10 +29,10 @@ template <typename Control> Control* place(Control* control, const char* name, Q
 
 // A label of plain text (never read as rich text), left to be placed by the caller.
 QLabel* makeLabel(QWidget* container, const char* name, const QString& caption,
-                  const QFont& font = face());
+                  const QFont& font = platform::verdana());
 // The same at a rectangle, its text from the top left corner.
 QLabel* makeLabel(QWidget* container, const char* name, const QString& caption, QRect rect,
-                  const QFont& font = face());
+                  const QFont& font = platform::verdana());
 
 // An underlined link in the colour given, with the hand pointer.
 platform::LinkLabel* makeLink(QWidget* container, const char* name, const QString& caption,

@@ -36,11 +36,11 @@
 
 namespace {
 
-using design::face;
 using design::makeLabel;
 using design::setTextColour;
-using design::TextPoints;
+using platform::TextPoints;
 using platform::twipsRect;
+using platform::verdana;
 
 constexpr int ClientWidth = 11115;
 constexpr int ClientHeight = 4725;
@@ -114,10 +114,10 @@ void restorePrompt(QLineEdit* box, QLatin1StringView prompt)
 QGroupBox* makeFrame(QWidget* form, const char* name, const QString& caption, QRect rect)
 {
     auto* frame = design::place(new QGroupBox(caption, form), name, rect);
-    frame->setFont(face(9.75, true));
+    frame->setFont(verdana(9.75, true));
     // The style sheet paints it; the palette tells the same to whatever asks, like the focus ring.
     QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, design::DarkBlue);
+    palette.setColor(QPalette::Window, platform::DarkBlue);
     frame->setPalette(palette);
     return frame;
 }
@@ -131,7 +131,7 @@ frmNagScreen2::frmNagScreen2(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowIcon(resources::programIcon());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(platform::twipsToPixels(ClientWidth), platform::twipsToPixels(ClientHeight));
-    setFont(face());
+    setFont(verdana());
     setAutoFillBackground(true);
     // Once open it stays above the user's other windows, but it never takes the keyboard away
     // from where the user is typing.
@@ -166,7 +166,7 @@ void frmNagScreen2::createControls()
                       "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; "
                       "color: white; "
                       "background-color: %1; }")
-                      .arg(design::DarkBlue.name()));
+                      .arg(platform::DarkBlue.name()));
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -178,7 +178,7 @@ void frmNagScreen2::createControls()
     platform::shrinkFontToFit(Label1);
 
     Label2 = makeLabel(this, "Label2", SupportMessage(1), twipsRect(120, 840, 6975, 1095),
-                       face(9.75, true));
+                       verdana(9.75, true));
     Label2->setWordWrap(true);
     design::fillBackground(Label2, Qt::white);
 
@@ -188,7 +188,7 @@ void frmNagScreen2::createControls()
                            this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(twipsRect(30, 2040, 7185, 555));
-    Check1->setFont(face(14.25));
+    Check1->setFont(verdana(14.25));
     Check1->setCursor(Qt::PointingHandCursor);
     setTextColour(Check1, CheckBoxBlue);
     platform::shrinkFontToFit(Check1);
@@ -197,22 +197,22 @@ void frmNagScreen2::createControls()
     new platform::EnterPressesButton(cmdClose);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(twipsRect(6000, 2760, 1245, 375));
-    cmdClose->setFont(face());
+    cmdClose->setFont(verdana());
 
     Frame2 = makeFrame(this, "Frame2", QStringLiteral("Refer A Friend"),
                        twipsRect(120, 3240, 7065, 1455));
     Frame6 = makeFrame(this, "Frame6", QStringLiteral("Download Quorel Softwares"),
                        twipsRect(7320, 120, 3735, 4575));
 
-    Label3 =
-        makeLabel(Frame6, "Label3", CataloguePromotion(), twipsRect(120, 360, 3495, 3855), face(9));
+    Label3 = makeLabel(Frame6, "Label3", CataloguePromotion(), twipsRect(120, 360, 3495, 3855),
+                       verdana(9));
     Label3->setWordWrap(true);
     setTextColour(Label3, Qt::white);
     platform::shrinkWrappedFontToFit(Label3);
 
     lblGoToHome = design::makeLink(Frame6, "lblGoToHome",
                                    QStringLiteral("Click Here To Visit Quorel Softwares"),
-                                   twipsRect(75, 4250, 3585, 210), face(9, true), Yellow);
+                                   twipsRect(75, 4250, 3585, 210), verdana(9, true), Yellow);
     platform::shrinkFontToFit(lblGoToHome);
 
     createReferAFriendPanel();
@@ -236,7 +236,7 @@ void frmNagScreen2::createReferAFriendPanel()
     new platform::EnterPressesButton(cmdSubmit);
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     cmdSubmit->setGeometry(twipsRect(1920, 1080, 3375, 285));
-    cmdSubmit->setFont(face(TextPoints, true));
+    cmdSubmit->setFont(verdana(TextPoints, true));
     cmdSubmit->setAccessibleName(QStringLiteral("Refer A Friend Now"));
     txtEmail = makePromptedField(Frame2, "txtEmail", EmailPrompt, twipsRect(3600, 360, 3375, 285));
     txtFriendEmail = makePromptedField(Frame2, "txtFriendEmail", FriendEmailPrompt,
@@ -250,7 +250,7 @@ void frmNagScreen2::createReferAFriendPanel()
     txtMessage = new QPlainTextEdit(Frame2);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
     txtMessage->setGeometry(twipsRect(4800, 3600, 1815, 495));
-    txtMessage->setFont(face());
+    txtMessage->setFont(verdana());
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
     txtMessage->setAccessibleName(MessagePrompt);
@@ -291,7 +291,7 @@ void frmNagScreen2::Form_Load()
     // generator never gives, still picks the last one.
     const float index = std::floor(random.nextFraction() * 4.0F);
     Label2->setText(SupportMessage(index >= 0.0F && index < 4.0F ? static_cast<int>(index) : 3));
-    Label2->setFont(face(9.75, true));
+    Label2->setFont(verdana(9.75, true));
     platform::shrinkWrappedFontToFit(Label2);
     cmdClose->setFocus(Qt::OtherFocusReason);
 }

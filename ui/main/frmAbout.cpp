@@ -20,9 +20,9 @@
 
 namespace {
 
-using design::face;
 using design::makeLabel;
-using design::TextPoints;
+using platform::TextPoints;
+using platform::verdana;
 
 constexpr int BoxWidth = 6000;
 constexpr int BoxHeight = 3480;
@@ -39,7 +39,7 @@ QLabel* makeWrappedLabel(QWidget* box, const char* name, const QString& caption,
 platform::LinkLabel* makeLink(QWidget* box, const char* name, const QString& caption, QRect rect)
 {
     platform::LinkLabel* link =
-        design::makeLink(box, name, caption, rect, face(), design::LinkBlue);
+        design::makeLink(box, name, caption, rect, verdana(), platform::LinkBlue);
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return link;
 }
@@ -56,7 +56,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(platform::fromUtf8(platform::WindowCaption));
     setModal(true);
-    setFont(face());
+    setFont(verdana());
     setFixedSize(platform::twipsToPixels(BoxWidth), platform::twipsToPixels(BoxHeight));
     createControls();
     platform::applyDesignPalette(this);
@@ -76,8 +76,8 @@ void frmAbout::createControls()
 
     Label2 = makeWrappedLabel(this, "Label2", platform::fromUtf8(platform::WindowCaption),
                               twipsRect(750, 120, 4725, 270));
-    Label2->setFont(face(12, true));
-    design::setTextColour(Label2, design::DarkBlue);
+    Label2->setFont(verdana(12, true));
+    design::setTextColour(Label2, platform::DarkBlue);
     design::fillBackground(Label2, QColor(255, 192, 192));
     Label2->setWordWrap(false);
     platform::shrinkFontToFit(Label2);
@@ -103,7 +103,7 @@ void frmAbout::createControls()
                                         "business and make money online. Get this software fully "
                                         "branded for your website."),
                          twipsRect(90, 1800, 5805, 675));
-    Label3->setFont(face(TextPoints, true));
+    Label3->setFont(verdana(TextPoints, true));
     design::setTextColour(Label3, QColor(255, 128, 0));
 
     lblCobrand = makeLink(this, "lblCobrand", QStringLiteral("Click here for more details"),
@@ -118,7 +118,7 @@ void frmAbout::createControls()
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setFont(face(TextPoints, true));
+    cmdOK->setFont(verdana(TextPoints, true));
     cmdOK->setGeometry(twipsRect(4635, 3000, 1260, 345));
     // Enter presses it as the default button; Escape closes the box as its cancel button would.
     cmdOK->setDefault(true);

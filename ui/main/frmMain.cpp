@@ -43,10 +43,10 @@
 
 namespace {
 
-using design::face;
 using design::makeLabel;
-using design::TextPoints;
 using platform::makeTextBox;
+using platform::TextPoints;
+using platform::verdana;
 
 constexpr int FullNameEntry = 0;
 
@@ -59,7 +59,7 @@ QGroupBox* makeFrame(QWidget* container, const char* name, const QString& captio
 QPushButton* makeButton(QWidget* container, const char* name, const QString& caption, QRect rect)
 {
     auto* button = design::place(new QPushButton(caption, container), name, rect);
-    button->setFont(face(TextPoints, true));
+    button->setFont(verdana(TextPoints, true));
     button->setAutoDefault(false);
     new platform::EnterPressesButton(button);
     return button;
@@ -75,8 +75,8 @@ bool isAcceptedNameKey(int keyAscii)
 platform::LinkLabel* makeBannerLink(QWidget* container, const char* name, const QString& caption,
                                     QRect rect)
 {
-    platform::LinkLabel* link =
-        design::makeLink(container, name, caption, rect, face(TextPoints, true), design::LinkBlue);
+    platform::LinkLabel* link = design::makeLink(container, name, caption, rect,
+                                                 verdana(TextPoints, true), platform::LinkBlue);
     link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     link->setWordWrap(true);
     design::fillBackground(link, Qt::white);
@@ -109,7 +109,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(platform::fromUtf8(platform::WindowCaption));
-    setFont(face());
+    setFont(verdana());
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     menuBar()->setObjectName(QStringLiteral("menuBar"));
     createControls();
@@ -142,7 +142,7 @@ void frmMain::createControls()
     fraMain = makeFrame(workingArea_, "fraMain", QString(), twipsRect(25, 480, 5500, 4335));
     fraResult = makeFrame(workingArea_, "fraResult", platform::fromUtf8(platform::ApplicationTitle),
                           twipsRect(25, 480, 5500, 4335));
-    fraResult->setFont(face(9, true));
+    fraResult->setFont(verdana(9, true));
     fraFullBrand =
         makeFrame(workingArea_, "fraFullBrand", QString(), twipsRect(23, 4815, 5500, 1000));
 
@@ -155,22 +155,22 @@ void frmMain::createControls()
     lblLabel[0]->setGeometry(twipsRect(435, 360, 4680, 855));
     lblLabel[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblLabel[0]->setWordWrap(true);
-    lblLabel[0]->setFont(face(TextPoints, true));
+    lblLabel[0]->setFont(verdana(TextPoints, true));
 
     fraName =
         makeFrame(fraMain, "fraName", QStringLiteral("Name"), twipsRect(975, 1560, 3600, 1800));
-    fraName->setFont(face(TextPoints, true));
+    fraName->setFont(verdana(TextPoints, true));
 
     cboName = new platform::LazyListComboBox(fraName);
     cboName->setObjectName(QStringLiteral("cboName"));
-    cboName->setFont(face(9.75));
+    cboName->setFont(verdana(9.75));
     cboName->move(platform::twipsToPixels(120), platform::twipsToPixels(360));
     cboName->setFixedWidth(platform::twipsToPixels(3375));
 
     fraFullName = makeFrame(fraName, "fraFullName", QString(), twipsRect(120, 855, 3375, 800));
     fraNickName = makeFrame(fraName, "fraNickName", QString(), twipsRect(120, 855, 3375, 800));
     for (QGroupBox* inner : {fraFullName, fraNickName}) {
-        inner->setFont(face());
+        inner->setFont(verdana());
     }
 
     lblLabel[3] = makeLabel(fraFullName, "lblLabel_3", QStringLiteral("First"));
@@ -200,20 +200,20 @@ void frmMain::createControls()
     lblResult[0]->setGeometry(twipsRect(270, 360, 4995, 795));
     lblResult[0]->setWordWrap(true);
     lblResult[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblResult[0]->setFont(face(TextPoints, true));
+    lblResult[0]->setFont(verdana(TextPoints, true));
 
     lblResult[1] = makeLabel(fraResult, "lblResult_1", QString());
     // Sized to its heading by ShowResult. Left without a size, showing the window would size the
     // empty label first, loading its large font long before any heading needs it.
     lblResult[1]->setGeometry(platform::twipsToPixels(240), platform::twipsToPixels(1320), 0, 0);
-    lblResult[1]->setFont(face(12, true));
-    design::setTextColour(lblResult[1], design::DarkBlue);
+    lblResult[1]->setFont(verdana(12, true));
+    design::setTextColour(lblResult[1], platform::DarkBlue);
 
     lblResult[2] = makeLabel(fraResult, "lblResult_2", QString());
     lblResult[2]->setGeometry(twipsRect(240, 1665, 5000, 1800));
     lblResult[2]->setWordWrap(true);
     lblResult[2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblResult[2]->setFont(face());
+    lblResult[2]->setFont(verdana());
 
     // The note, the heading and the paragraph, as they stand from top to bottom.
     reading_ = new ReadingSelection(this, {lblResult[0], lblResult[1], lblResult[2]});
