@@ -9,7 +9,7 @@ bash scripts/install-deps.sh package
 
 # The compiler and linker flags Debian builds its own packages with (hardening included).
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DTVE_BUILD_TESTS=OFF -DTVE_BUILD_BENCH=OFF \
+cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DTVE_BUILD_TESTS=OFF -DTVE_BUILD_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "$@" >/dev/null
 cmake --build build-package --parallel "$(nproc)"

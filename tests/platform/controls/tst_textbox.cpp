@@ -8,6 +8,9 @@
 
 namespace {
 
+// A box with the focus draws itself once for each phase of the cursor's blink.
+constexpr int SeveralBlinks = 6;
+
 enum class Change {
     Nothing,
     CursorToStart,
@@ -106,8 +109,8 @@ private slots:
 
 void TestTextBox::initTestCase()
 {
-    // A quick blink, so that the box has drawn both of its phases within a short wait.
-    QApplication::setCursorFlashTime(400);
+    // A quick blink, so that the box has drawn both of its phases many times within a short wait.
+    QApplication::setCursorFlashTime(100);
 }
 
 void TestTextBox::keepsWhateverIsPasted()
@@ -123,35 +126,35 @@ void TestTextBox::showsTheBoxAsItIs_data()
 {
     QTest::addColumn<Change>("change");
     QTest::addColumn<bool>("rightToLeft");
-    // How long the box sits with its text before the change: several blinks of the cursor, or
-    // only until the program is idle.
-    QTest::addColumn<int>("sitting");
+    // How many times the box has drawn itself before the change: for several blinks of the
+    // cursor, or only once.
+    QTest::addColumn<int>("drawings");
 
     // The blink alone: the kept pictures are the ones the box would draw.
-    QTest::newRow("nothing") << Change::Nothing << false << 1200;
-    QTest::newRow("cursor to the start") << Change::CursorToStart << false << 1200;
-    QTest::newRow("part selected") << Change::Selection << false << 1200;
-    QTest::newRow("text replaced") << Change::TextReplaced << false << 1200;
-    QTest::newRow("focus lost") << Change::FocusLost << false << 1200;
-    QTest::newRow("focus lost once idle") << Change::FocusLost << false << 50;
-    QTest::newRow("right to left, focus lost once idle") << Change::FocusLost << true << 50;
-    QTest::newRow("a letter typed") << Change::Typing << false << 1200;
+    QTest::newRow("nothing") << Change::Nothing << false << SeveralBlinks;
+    QTest::newRow("cursor to the start") << Change::CursorToStart << false << SeveralBlinks;
+    QTest::newRow("part selected") << Change::Selection << false << SeveralBlinks;
+    QTest::newRow("text replaced") << Change::TextReplaced << false << SeveralBlinks;
+    QTest::newRow("focus lost") << Change::FocusLost << false << SeveralBlinks;
+    QTest::newRow("focus lost once drawn") << Change::FocusLost << false << 1;
+    QTest::newRow("right to left, focus lost once drawn") << Change::FocusLost << true << 1;
+    QTest::newRow("a letter typed") << Change::Typing << false << SeveralBlinks;
     // Changes nothing but starts the blink over, the cursor shown.
-    QTest::newRow("shift pressed") << Change::Shift << false << 1200;
-    QTest::newRow("shift pressed once idle") << Change::Shift << false << 50;
-    QTest::newRow("right to left, shift pressed") << Change::Shift << true << 1200;
-    QTest::newRow("text margins") << Change::TextMargins << false << 1200;
-    QTest::newRow("alignment") << Change::Alignment << false << 1200;
-    QTest::newRow("echo mode") << Change::EchoMode << false << 1200;
-    QTest::newRow("frame") << Change::Frame << false << 1200;
-    QTest::newRow("read only") << Change::ReadOnly << false << 1200;
+    QTest::newRow("shift pressed") << Change::Shift << false << SeveralBlinks;
+    QTest::newRow("shift pressed once drawn") << Change::Shift << false << 1;
+    QTest::newRow("right to left, shift pressed") << Change::Shift << true << SeveralBlinks;
+    QTest::newRow("text margins") << Change::TextMargins << false << SeveralBlinks;
+    QTest::newRow("alignment") << Change::Alignment << false << SeveralBlinks;
+    QTest::newRow("echo mode") << Change::EchoMode << false << SeveralBlinks;
+    QTest::newRow("frame") << Change::Frame << false << SeveralBlinks;
+    QTest::newRow("read only") << Change::ReadOnly << false << SeveralBlinks;
 }
 
 void TestTextBox::showsTheBoxAsItIs()
 {
     QFETCH(Change, change);
     QFETCH(bool, rightToLeft);
-    QFETCH(int, sitting);
+    QFETCH(int, drawings);
     NoCursorStyle style;
     QWidget window;
     window.resize(300, 60);
@@ -174,9 +177,10 @@ void TestTextBox::showsTheBoxAsItIs()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
+    const testsupport::PaintCounter painted(box);
     box->setText(longName(rightToLeft));
     box->setFocus();
-    QTest::qWait(sitting);
+    QTRY_VERIFY(painted.count() >= drawings);
     apply(change, box, &other);
     const QImage shown = picture(*box);
 
@@ -202,16 +206,18 @@ void TestTextBox::sitsStillWhileTheCursorBlinks()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     focused->setText(longName(false));
     other->setText(longName(false));
+    const testsupport::PaintCounter drawnFirst(focused);
     focused->setFocus();
-    QTest::qWait(500);
+    QTRY_VERIFY(drawnFirst.count() >= SeveralBlinks);
     // A change after the pictures were drawn, as when a name is typed or pasted over.
     other->setText(longName(false) + QStringLiteral("Quorelian"));
     focused->setText(longName(false) + QStringLiteral("Odevaru"));
-    QTest::qWait(1000);
+    const testsupport::PaintCounter drawnAgain(focused);
+    QTRY_VERIFY(drawnAgain.count() >= SeveralBlinks);
 
     const testsupport::PaintCounter paintedFocused(focused);
     const testsupport::PaintCounter paintedOther(other);
-    constexpr int Watched = 1000;
+    constexpr int Watched = 500;
     QTest::qWait(Watched);
     const int blinks = Watched / (QApplication::cursorFlashTime() / 2);
     QVERIFY2(paintedFocused.count() <= blinks + 2,
