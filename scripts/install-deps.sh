@@ -10,7 +10,7 @@ set -euo pipefail
 
 purpose=${1:-run}
 
-RUN_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libfontconfig-dev libxcb1-dev fonts-dejavu-core)
+RUN_PACKAGES=(g++ cmake make ninja-build pkg-config qt6-base-dev libfontconfig-dev libxcb1-dev fonts-dejavu-core)
 PACKAGE_PACKAGES=(dpkg-dev file)
 DISPLAY_PACKAGES=(xvfb xauth x11-utils xdotool openbox)
 TEST_PACKAGES=(

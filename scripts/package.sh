@@ -9,9 +9,11 @@ bash scripts/install-deps.sh package
 
 # The compiler and linker flags Debian builds its own packages with (hardening included).
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DTVE_BUILD_TESTS=OFF -DTVE_BUILD_BENCH=OFF \
+# Each library is compiled as a few unity sources, in half the time.
+bash scripts/configure.sh build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
+    -DTVE_BUILD_TESTS=OFF -DTVE_BUILD_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "$@" >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "$@"
 cmake --build build-package --parallel "$(nproc)"
 
 cpack_output=$(cd build-package && cpack -G DEB)

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh run
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTVE_BUILD_TESTS=OFF -DTVE_BUILD_BENCH=OFF >/dev/null
+bash scripts/configure.sh build-release -DCMAKE_BUILD_TYPE=Release -DTVE_BUILD_TESTS=OFF -DTVE_BUILD_BENCH=OFF
 cmake --build build-release --parallel "$(nproc)" --target tarvo-viziv-ezezu-ruvera-dezaze
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

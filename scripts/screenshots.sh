@@ -15,8 +15,8 @@ if [ $# -ge 3 ]; then
     grab=$(readlink -f "$3")
 else
     bash "$root/scripts/install-deps.sh" screenshots
-    cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DTVE_BUILD_TESTS=OFF \
-        -DTVE_BUILD_BENCH=OFF >/dev/null
+    bash "$root/scripts/configure.sh" build-release -DCMAKE_BUILD_TYPE=Release \
+        -DTVE_BUILD_TESTS=OFF -DTVE_BUILD_BENCH=OFF
     cmake --build "$root/build-release" --parallel "$(nproc)" \
         --target tarvo-viziv-ezezu-ruvera-dezaze grab-window
     program="$root/build-release/tarvo-viziv-ezezu-ruvera-dezaze"

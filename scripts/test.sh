@@ -39,7 +39,7 @@ configure_and_build() {
     local dir=$1 targets
     read -r -a targets <<<"$2"
     shift 2
-    cmake -S . -B "$dir" "$@" >/dev/null
+    bash scripts/configure.sh "$dir" "$@"
     cmake --build "$dir" --parallel "$jobs" --target "${targets[@]}"
 }
 
@@ -66,6 +66,7 @@ clang_tests=(tst_frmmain tst_frmnagscreen2 tst_qtmessageboxes)
 phase "build: clang, without the X11 parts" configure_and_build build-clang \
     "fuzz_targets tarvo-viziv-ezezu-ruvera-dezaze ${clang_tests[*]}" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTVE_FUZZ=ON -DTVE_X11=OFF \
-    -DTVE_BUILD_TESTS=ON -DTVE_BUILD_BENCH=OFF -DTVE_E2E_TESTS=OFF -DCMAKE_UNITY_BUILD=ON
+    -DTVE_BUILD_TESTS=ON -DTVE_BUILD_BENCH=OFF -DTVE_E2E_TESTS=OFF -DCMAKE_UNITY_BUILD=ON \
+    -DTVE_PRECOMPILED_HEADERS=OFF
 phase "fuzz runs, bounded, and the window tests (clang)" run_tests build-clang \
     -R "^(fuzz_.*|$(IFS='|'; echo "${clang_tests[*]}"))\$"

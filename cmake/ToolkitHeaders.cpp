@@ -1,0 +1,1 @@
+// Compiles the toolkit's precompiled header; nothing else lives here.

@@ -1,1 +1,0 @@
-// Compiles the tests' shared header once; nothing else lives here.
