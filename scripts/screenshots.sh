@@ -56,10 +56,24 @@ activate "$main"
 take "$main" entry-page.png
 
 stage="result"
+# The band below the promotion where the entry page asks its question and the result page gives
+# its note, in pixels of the window: typing leaves it alone and no text cursor blinks in it, so
+# the result shows once it changes. (A whole picture of the name still being typed may hold still
+# for two looks and pass for the result.)
+band=(20 64 330 40)
+grab_band() {
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$grab" "$main" "$1" "${band[@]}" ||
+        fail "could not take a picture of window $main"
+}
+result_shown() {
+    grab_band "$work/band.png" && ! cmp -s "$work/band.png" "$work/question.png"
+}
+grab_band "$work/question.png"
 xdotool type --delay 30 Emma
 xdotool key --clearmodifiers Tab
 xdotool type --delay 30 Rodriguez
 xdotool key --clearmodifiers alt+g
+wait_for 15 result_shown || fail "the result page did not show"
 take "$main" result.png "$output/entry-page.png"
 
 stage="About box"
