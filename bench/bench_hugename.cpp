@@ -235,7 +235,7 @@ BENCHMARK(BM_Proceed_HugeFirstAndLastName)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccessKey_HugeNickName)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccessKey_HugeNickName)->Arg(1500)->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Release_HugeNickName)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Release_HugeNickName)->Arg(0)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
