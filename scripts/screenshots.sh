@@ -61,14 +61,11 @@ stage="result"
 # the result shows once it changes. (A whole picture of the name still being typed may hold still
 # for two looks and pass for the result.)
 band=(20 64 330 40)
-grab_band() {
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$grab" "$main" "$1" "${band[@]}" ||
-        fail "could not take a picture of window $main"
-}
 result_shown() {
-    grab_band "$work/band.png" && ! cmp -s "$work/band.png" "$work/question.png"
+    grab_picture "$grab" "$main" "$work/band.png" "${band[@]}" &&
+        ! cmp -s "$work/band.png" "$work/question.png"
 }
-grab_band "$work/question.png"
+grab_picture "$grab" "$main" "$work/question.png" "${band[@]}"
 xdotool type --delay 30 Emma
 xdotool key --clearmodifiers Tab
 xdotool type --delay 30 Rodriguez

@@ -9,8 +9,8 @@
 # and $window_title; and fail, wait_for, settle, start_program, stop_program, still_running,
 # start_window_manager, has_ended, collect_exit_status, ends_with_status_zero, activate, press_in,
 # open_menu, list_visible_windows, windows_titled, window_count, window_count_is, the_window,
-# visible, window_gone, record_holds, expect_window_alone, steady_picture, settings_entry,
-# pipe_in_use.
+# visible, window_gone, record_holds, expect_window_alone, grab_picture, steady_picture,
+# settings_entry, pipe_in_use.
 # A script may set $stage (named in failure messages) and define describe_failure to add to them.
 #
 # Nothing here waits by the clock for something that can be seen: every wait is on a window, a
@@ -295,6 +295,15 @@ expect_window_alone() {
     fi
 }
 
+# grab_picture GRAB_WINDOW WINDOW FILE [X Y WIDTH HEIGHT]: saves what window WINDOW shows now as
+# FILE, or only the rectangle given, in pixels of the window.
+grab_picture() {
+    local grab=$1 window=$2 file=$3
+    shift 3
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$grab" "$window" "$file" "$@" ||
+        fail "could not take a picture of window $window"
+}
+
 # steady_picture GRAB_WINDOW WINDOW FILE [UNLIKE]: saves what window WINDOW shows as FILE once it
 # has finished drawing: two pictures in a row alike (a blinking cursor may take a few tries), and
 # unlike the picture UNLIKE where one is given (what the window showed before a change).
@@ -303,8 +312,7 @@ steady_picture() {
     : >"$file"
     while [ "$alike" -lt 1 ]; do
         [ "$SECONDS" -lt "$deadline" ] || fail "window $window did not settle on a picture"
-        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$grab" "$window" "$file.next" ||
-            fail "could not take a picture of window $window"
+        grab_picture "$grab" "$window" "$file.next"
         if [ -n "$unlike" ] && cmp -s "$file.next" "$unlike"; then
             alike=0
         elif cmp -s "$file" "$file.next"; then
